@@ -1,0 +1,37 @@
+# Mavu: `make run` and `make test` set up a fresh Debian 12 machine by themselves.
+.PHONY: run build test bench stress deps resources format clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default
+
+run: build
+	build/bin/mavu
+
+test: build
+	@scripts/run-tests
+
+bench: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release
+	@scripts/run-bench
+
+stress: deps
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize
+	@MAVU_STRESS_EVENTS=1000000 ctest --preset sanitize -R stress
+
+# Makes the embedded sounds and pictures anew from their generators.
+resources: build
+	@python3 tools/makesounds.py
+	@cmake --build --preset default --target makepictures
+	@build/bin/makepictures resources/pictures
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build build-release build-sanitize

@@ -1,0 +1,122 @@
+// The model's view of the world. The game logic talks to the toolkit, the sound
+// device, the random generator and the calendar only through these interfaces;
+// the Qt layer implements them for the program, the test bed for the tests.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace mavu {
+
+// Every timer of the program. The book list window's ticker is a timer of its own.
+enum class TimerId {
+    Timer_heb,         // game clock of the Hebrew board
+    Timer_gri,         // game clock of the Greek board
+    Timer1,            // blink of wrongly laid book cards
+    Timer_HintControl, // one-shot: a place tooltip rested on
+    Timer_Uebungen,    // stop-watch of an exercise task
+    PauseTimer,        // the paced pause
+    ListTimer,         // ticker of the book list window
+};
+inline constexpr int kTimerCount = 7;
+
+// The event loop of the GUI thread with the program's timers. A timer keeps its
+// interval and enabled state; the loop calls the tick handler for each tick.
+class EventLoop {
+public:
+    virtual ~EventLoop() = default;
+
+    virtual void setTickHandler(std::function<void(TimerId)> handler) = 0;
+
+    // Setting the interval a timer already has changes nothing; another interval
+    // restarts a running countdown. A timer with interval 0 never ticks.
+    virtual void setInterval(TimerId id, int ms) = 0;
+    virtual int interval(TimerId id) const = 0;
+    // Enabling a running timer changes nothing; enabling a stopped one starts its countdown.
+    virtual void setEnabled(TimerId id, bool enabled) = 0;
+    virtual bool isEnabled(TimerId id) const = 0;
+
+    // Handles events, waiting for them while none is pending, until done() holds.
+    // done() is tested before the first event and after every event.
+    virtual void processEventsUntil(const std::function<bool()>& done) = 0;
+
+    // Asks the program to end once no handler is running any more.
+    virtual void requestEnd() = 0;
+};
+
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+    virtual int outputDeviceCount() const = 0;
+    // Plays sound 1..8 without waiting for it; a new sound stops the one playing.
+    virtual void play(int sound) = 0;
+};
+
+class Random {
+public:
+    virtual ~Random() = default;
+    // A uniform integer 0 .. n-1; n is at least 1.
+    virtual int r(int n) = 0;
+    // Seeds the generator afresh (from the clock in the program).
+    virtual void reseed() = 0;
+};
+
+class Calendar {
+public:
+    virtual ~Calendar() = default;
+    virtual int dayOfMonth() const = 0;
+};
+
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+enum class CardKind { Book, Writer };
+
+enum class WindowState { Normal, Minimised, Maximised };
+
+// The widgets, named by their object names. Texts are UTF-8.
+class Screen {
+public:
+    virtual ~Screen() = default;
+
+    virtual void setVisible(std::string_view widget, bool visible) = 0;
+    virtual void setEnabled(std::string_view widget, bool enabled) = 0;
+    virtual void move(std::string_view widget, int left, int top) = 0;
+    virtual void raise(std::string_view widget) = 0;
+    virtual void lower(std::string_view widget) = 0;
+    virtual void setCaption(std::string_view widget, std::string_view text) = 0;
+    virtual void setColour(std::string_view widget, Rgb colour) = 0;
+    virtual void setTextColour(std::string_view widget, Rgb colour) = 0;
+    // Radio buttons and check boxes. Setting the state from here runs no handler;
+    // where a programmatic change must act like a click the model calls the handler itself.
+    virtual void setChecked(std::string_view widget, bool checked) = 0;
+    virtual void setToolTipEnabled(std::string_view widget, bool enabled) = 0;
+    // Selects a page of a tab strip without running its change handler.
+    virtual void setCurrentPage(std::string_view tabStrip, int index) = 0;
+    // Keeps a picture stretched over the whole client area of its window.
+    virtual void fillClientArea(std::string_view widget) = 0;
+
+    virtual void setCardVisible(int book, CardKind kind, bool visible) = 0;
+    virtual void setCardMovable(int book, CardKind kind, bool movable) = 0;
+    virtual void moveCard(int book, CardKind kind, int left, int top) = 0;
+    virtual void raiseCard(int book, CardKind kind) = 0;
+
+    // The main window's client area below its menu bar; controls keep their places.
+    virtual void setClientSize(int width, int height) = 0;
+    virtual void setMainWindowEnabled(bool enabled) = 0;
+    virtual WindowState mainWindowState() const = 0;
+};
+
+// Everything the model is handed at construction.
+struct Platform {
+    EventLoop& loop;
+    Screen& screen;
+    SoundOutput& sound;
+    Random& random;
+    Calendar& calendar;
+};
+
+} // namespace mavu

@@ -1,0 +1,34 @@
+// Every duration of the program in one place, in milliseconds.
+#pragma once
+
+namespace mavu::timings {
+
+// Timer intervals.
+inline constexpr int kGameClockMs = 1000;       // Timer_heb, Timer_gri
+inline constexpr int kBlinkMs = 180;            // Timer1
+inline constexpr int kHintRestMs = 1100;        // Timer_HintControl, one-shot
+inline constexpr int kStopWatchMs = 100;        // Timer_Uebungen
+inline constexpr int kPauseTimerStartMs = 1000; // PauseTimer before the first pause
+inline constexpr int kListTickerMs = 1500;      // the book list's ticker
+
+// Paced pauses of the deal.
+inline constexpr int kStackedDealPauseMs = 21;
+inline constexpr int kSideBySideDealPauseMs = 39;
+inline constexpr int kDealDonePauseMs = 469;
+// Paced pause after the audible clock tick.
+inline constexpr int kClockTickPauseMs = 69;
+// Paced pauses of the immediate check.
+inline constexpr int kPraisePauseMs = 289;
+inline constexpr int kWarningPauseMs = 169;
+// Paced pauses of the fanfare at the end of a game.
+inline constexpr int kFanfareFirstPauseMs = 395;
+inline constexpr int kFanfareSecondPauseMs = 775;
+// Paced pauses of the exercise.
+inline constexpr int kWrongOfferPauseMs = 795;
+inline constexpr int kTaskSolvedPauseMs = 1400;
+inline constexpr int kPausePerAverageTenthMs = 18;
+inline constexpr int kBlockEndPauseMs = 1400;
+// Time limit of one exercise task.
+inline constexpr int kTaskTimeLimitMs = 20000;
+
+} // namespace mavu::timings

@@ -1,0 +1,408 @@
+#include "app/view/mainwindow.h"
+
+#include "app/model/program.h"
+#include "app/view/pictures.h"
+#include "app/view/widgets.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QWindow>
+
+namespace mavu::ui {
+namespace {
+
+// Colours of the layout.
+const QColor kSkyBlue(166, 202, 240);
+const QColor kNavy(0, 0, 128);
+const QColor kSilver(192, 192, 192);
+const QColor kGrey(128, 128, 128);
+const QColor kRed(255, 0, 0);
+const QColor kCheckIdle(193, 198, 111);
+const QColor kBoardHebrew(209, 170, 78);
+
+QFont times(int px, bool bold = false) {
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPixelSize(px);
+    f.setBold(bold);
+    return f;
+}
+
+// The bold face of the buttons. Its stand-in (see the program's font set-up) is
+// wider for the same height, so it is set a fifth smaller to keep the captions
+// inside their buttons.
+QFont systemFont(int px) {
+    QFont f(QStringLiteral("System"));
+    f.setPixelSize(px * 4 / 5);
+    f.setBold(true);
+    return f;
+}
+
+template <class W, class... Args>
+W* add(QWidget* parent, const char* name, QRect geometry, Args&&... args) {
+    auto* w = new W(std::forward<Args>(args)..., parent);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(geometry);
+    return w;
+}
+
+Panel* numberDisplay(QWidget* parent, const char* name, QRect geometry, const QFont& font,
+                     const QColor& digits) {
+    auto* p = add<Panel>(parent, name, geometry);
+    p->setBevels(Bevel::None, Bevel::Lowered);
+    p->setColour(kSkyBlue);
+    p->setTextColour(digits);
+    p->setFont(font);
+    p->setCaption(QStringLiteral("00"));
+    return p;
+}
+
+void setTextColour(QWidget* w, const QColor& c) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
+    w->setPalette(pal);
+}
+
+} // namespace
+
+ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ClientArea"));
+    setAutoFillBackground(true);
+}
+
+void ClientArea::paintEvent(QPaintEvent*) {
+    emit painted();
+}
+
+void ClientArea::mousePressEvent(QMouseEvent* e) {
+    m_pressed = e->button() == Qt::LeftButton;
+}
+
+void ClientArea::mouseReleaseEvent(QMouseEvent* e) {
+    const bool click = m_pressed && rect().contains(e->position().toPoint());
+    m_pressed = false;
+    if (click)
+        emit clicked();
+}
+
+MainWindow::MainWindow() {
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QString::fromUtf8(kMainCaption.data(), qsizetype(kMainCaption.size())));
+    setFont(times(16));
+
+    m_client = new ClientArea(this);
+    setCentralWidget(m_client);
+
+    // Behind everything: the pale background picture, filling the client area.
+    m_background = add<Picture>(m_client, "Image8", m_client->rect());
+    m_background->setStretched(true);
+    m_background->setPixmap(picture(QStringLiteral("sunflowers.jpg"), QSize(1024, 600)));
+
+    buildMenu();
+    buildPages();
+    buildBottomStrip();
+    buildFooters();
+    buildStatusBar();
+
+    auto* notice = add<Panel>(m_client, "Panel24", QRect(8, 24, 425, 33));
+    notice->setCaption(QStringLiteral("zuerst \"Stop\" drücken!"));
+    notice->setTextColour(kRed);
+    notice->setFont(times(16));
+    notice->hide();
+
+    auto* click =
+        add<ClickLabel>(m_client, "Label3", QRect(888, 712, 30, 17), QStringLiteral("click"));
+    click->setFont(times(15));
+    setTextColour(click, kGrey);
+
+    keepBackgroundBehind();
+}
+
+void MainWindow::buildMenu() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("Datei"));
+    file->setObjectName(QStringLiteral("Datei1"));
+    QAction* quit = file->addAction(QStringLiteral("Beenden"));
+    quit->setObjectName(QStringLiteral("Beenden1"));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Hilfe"));
+    help->setObjectName(QStringLiteral("Hilfe2"));
+    QAction* notes = help->addAction(QStringLiteral("Hinweise"));
+    notes->setObjectName(QStringLiteral("Hinweise1"));
+}
+
+void MainWindow::buildPages() {
+    m_pages = add<QTabWidget>(m_client, "PageControl1", QRect(0, 0, 868, 571));
+    m_pages->setFont(times(16, true));
+    m_pages->setUsesScrollButtons(false);
+    m_pages->setElideMode(Qt::ElideNone);
+    struct Page {
+        const char* name;
+        const char* caption;
+    };
+    const Page pages[] = {
+        {"TabSheet1", "             Hebräische Schriften        "},
+        {"TabSheet2", "     Griechische Schriften    "},
+        {"TabSheet4", "         Informationen            "},
+        {"TabSheet8", "                 Übungen               "},
+    };
+    for (const Page& p : pages) {
+        auto* page = new QWidget;
+        page->setObjectName(QString::fromLatin1(p.name));
+        page->setFont(times(16));
+        m_pages->addTab(page, QString::fromUtf8(p.caption));
+    }
+
+    // The frames of the two boards with the pictures behind the places and the deal area.
+    auto* hebrew = add<Panel>(m_pages->widget(0), "Panel15", QRect(10, 8, 837, 533));
+    hebrew->setBevels(Bevel::Raised, Bevel::Lowered);
+    hebrew->setColour(kBoardHebrew);
+    auto* greek = add<Panel>(m_pages->widget(1), "Panel1", QRect(10, 8, 837, 533));
+    greek->setBevels(Bevel::Raised, Bevel::Lowered);
+    greek->setColour(kSkyBlue);
+    const QPixmap galaxy = picture(QStringLiteral("galaxy.jpg"));
+    struct Board {
+        Panel* surround;
+        const char* frame;
+        const char* places;
+        QRect placesRect;
+        const char* deal;
+        QRect dealRect;
+        const char* wood;
+    };
+    for (const Board& b : {Board{hebrew,
+                                 "GrB1",
+                                 "Image_94",
+                                 {3, 11, 394, 501},
+                                 "Image_BG91",
+                                 {412, 12, 402, 501},
+                                 "wood_green.jpg"},
+                           Board{greek,
+                                 "GrB2",
+                                 "Image_95",
+                                 {3, 12, 394, 500},
+                                 "Image_BG92",
+                                 {410, 12, 404, 500},
+                                 "wood_blue.jpg"}}) {
+        auto* frame = add<QGroupBox>(b.surround, b.frame, QRect(7, 8, 818, 515));
+        add<Picture>(frame, b.places, b.placesRect)->setPixmap(galaxy);
+        auto* deal = add<Picture>(frame, b.deal, b.dealRect);
+        deal->setStretched(true);
+        deal->setPixmap(picture(QString::fromLatin1(b.wood)));
+    }
+
+    // The exercise page's backdrop: a click on the picture hides it, one on its
+    // panel shows it again.
+    auto* backdrop = add<Panel>(m_pages->widget(3), "Panel23", QRect(4, 8, 853, 525));
+    backdrop->setBevels(Bevel::Lowered, Bevel::None);
+    auto* landscape = add<Picture>(backdrop, "Image1", QRect(0, 0, 853, 525));
+    landscape->setStretched(true);
+    landscape->setPixmap(picture(QStringLiteral("landscape.jpg")));
+}
+
+void MainWindow::buildBottomStrip() {
+    auto* strip = add<Panel>(m_client, "Panel22", QRect(0, 572, 872, 121));
+    strip->setBevels(Bevel::Raised, Bevel::None);
+
+    // Check mode, rating and the counters.
+    auto* check = add<QGroupBox>(m_client, "GroupBox3", QRect(4, 580, 305, 89));
+    check->setFont(times(13));
+    auto* sofort = add<QRadioButton>(check, "RadioButton_SofortCheck", QRect(12, 17, 137, 17),
+                                     QStringLiteral("Sofort prüfen"));
+    sofort->setChecked(true);
+    add<QRadioButton>(check, "RadioButton_EndeCheck", QRect(12, 38, 133, 17),
+                      QStringLiteral("Am Ende Prüfen"));
+    add<QCheckBox>(check, "CheckBox_bewerten", QRect(13, 62, 127, 17),
+                   QStringLiteral("mit Bewertung"))
+        ->setChecked(true);
+    auto* lamp = add<Panel>(check, "Panel_Check", QRect(161, 17, 85, 58));
+    lamp->setBevels(Bevel::None, Bevel::Lowered, 3);
+    lamp->setColour(kCheckIdle);
+    numberDisplay(check, "Panel_Fehler_Cnt", QRect(254, 16, 43, 25), times(16, true), kRed);
+    numberDisplay(check, "Panel_Abzahl_Cnt", QRect(254, 48, 43, 25), times(16, true), Qt::black);
+    for (auto* b : check->findChildren<QAbstractButton*>())
+        b->setFont(times(16));
+
+    // Help, help counter and the start bonus.
+    auto* help = add<QGroupBox>(m_client, "GroupBox4", QRect(312, 580, 161, 89));
+    help->setFont(times(13));
+    add<QPushButton>(help, "Button_Helfen", QRect(10, 16, 87, 37), QStringLiteral("Hilfe"))
+        ->setFont(systemFont(13));
+    numberDisplay(help, "Panel_Hilfe_Cnt", QRect(107, 21, 43, 25), times(16, true), Qt::black);
+    auto* bonus =
+        numberDisplay(help, "Panel_BonusPunkte", QRect(107, 52, 43, 19), times(12, true), kGrey);
+    bonus->setToolTip(QStringLiteral("Deine Bonuspunkte"));
+    auto* bonusLabel =
+        add<QLabel>(help, "Label109", QRect(104, 70, 48, 14), QStringLiteral("Startbonus"));
+    bonusLabel->setFont(times(11));
+    setTextColour(bonusLabel, kSilver);
+    auto* hint = add<QCheckBox>(help, "CheckBox_Hint_Allow", QRect(12, 60, 89, 17),
+                                QStringLiteral("Hint on"));
+    hint->setFont(times(16));
+    hint->setChecked(true);
+
+    // Mixing and the clock option.
+    auto* mixing = add<QGroupBox>(m_client, "GroupBox1", QRect(476, 580, 173, 89));
+    mixing->setTitle(QStringLiteral("Mischen"));
+    mixing->setFont(times(13));
+    add<QRadioButton>(mixing, "RadioButton_Mi1", QRect(16, 20, 145, 17),
+                      QStringLiteral("Übereinander legen"));
+    add<QRadioButton>(mixing, "RadioButton_Mi2", QRect(16, 39, 153, 17),
+                      QStringLiteral("Nebeneinander legen"))
+        ->setChecked(true);
+    add<QCheckBox>(mixing, "CheckBox_stoppen", QRect(17, 61, 97, 17),
+                   QStringLiteral("Zeit stoppen"));
+    for (auto* b : mixing->findChildren<QAbstractButton*>())
+        b->setFont(times(16));
+
+    add<QPushButton>(m_client, "Button_StartBuchnamen", QRect(657, 598, 108, 32),
+                     QStringLiteral("Start Bücher"))
+        ->setFont(systemFont(16));
+    add<QPushButton>(m_client, "Button_StartSchreibernamen", QRect(658, 633, 107, 32),
+                     QStringLiteral("Start Schreiber"))
+        ->setFont(systemFont(16));
+
+    // The game clock: minutes and seconds over a light blue gradient.
+    auto* clock = add<Panel>(m_client, "Panel_Uhr", QRect(773, 585, 82, 36));
+    clock->setBevels(Bevel::None, Bevel::Lowered);
+    clock->setColour(kNavy);
+    auto* backdrop = add<Picture>(clock, "Image7", QRect(2, 2, 78, 32));
+    backdrop->setPixmap(picture(QStringLiteral("gradient.jpg")));
+    for (auto [name, x] : {std::pair{"Label_Minuten", 9}, std::pair{"Label_Sekunden", 43}}) {
+        auto* digits = add<QLabel>(clock, name, QRect(x, 6, 29, 19), QStringLiteral("00"));
+        digits->setAlignment(Qt::AlignCenter);
+        digits->setFont(times(19, true));
+        setTextColour(digits, kNavy);
+    }
+    auto* colon =
+        add<QLabel>(clock, "Label_UhrDoppelpunkt", QRect(36, 1, 8, 27), QStringLiteral(":"));
+    colon->setFont(times(24, true));
+    setTextColour(colon, kNavy);
+    clock->hide();
+
+    add<QPushButton>(m_client, "BitBtn_Sound", QRect(776, 632, 81, 22), QStringLiteral("Sound"))
+        ->setFont(systemFont(16));
+}
+
+void MainWindow::buildFooters() {
+    auto* information = add<Panel>(m_client, "Panel18", QRect(0, 578, 865, 93));
+    information->setBevels(Bevel::None, Bevel::None);
+    auto* author = add<QLabel>(information, "Label_Autor", QRect(556, 71, 88, 15));
+    author->setFont(times(12));
+    setTextColour(author, kSilver);
+    information->hide();
+
+    // The exercise tab's control strip; its controls come with the exercise.
+    auto* exercise = add<Panel>(m_client, "Panel21", QRect(2, 682, 865, 93));
+    exercise->setBevels(Bevel::None, Bevel::None);
+    add<QPushButton>(exercise, "BitBtn_Sound2", QRect(776, 35, 81, 22), QStringLiteral("Sound"))
+        ->setFont(systemFont(16));
+    exercise->hide();
+}
+
+void MainWindow::buildStatusBar() {
+    m_statusBar = add<QWidget>(m_client, "StatusBar1", QRect(0, 0, 0, 19));
+    m_statusBar->setAutoFillBackground(true);
+    const int widths[] = {90, 140, 0}; // the last panel takes the rest
+    int x = 0;
+    for (int i = 0; i < 3; ++i) {
+        auto* panel = add<QLabel>(m_statusBar, qPrintable(QStringLiteral("StatusBar1.%1").arg(i)),
+                                  QRect(x, 0, widths[i], 19));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+        x += widths[i] + 2;
+    }
+}
+
+void MainWindow::setClientSize(int width, int height) {
+    m_client->setFixedSize(width, height);
+    // A fixed frame: the window takes the size of its client area and menu bar.
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // The status bar keeps to the bottom edge of the client area; the controls keep their places.
+    const QSize area = m_client->size();
+    m_statusBar->setGeometry(0, area.height() - 19, area.width(), 19);
+    auto* last = m_statusBar->findChild<QLabel*>(QStringLiteral("StatusBar1.2"));
+    last->setGeometry(last->x(), 0, qMax(0, area.width() - last->x()), 19);
+    m_statusBar->raise();
+    if (m_background->property("mavuFillsClientArea").toBool())
+        m_background->setGeometry(m_client->rect());
+}
+
+void MainWindow::stretchOverClientArea(QWidget* picture) {
+    picture->setProperty("mavuFillsClientArea", true);
+    picture->setGeometry(m_client->rect());
+}
+
+void MainWindow::keepBackgroundBehind() {
+    m_background->lower();
+}
+
+void MainWindow::setInputEnabled(bool enabled) {
+    if (enabled == m_inputEnabled)
+        return;
+    m_inputEnabled = enabled;
+    if (QWindow* w = windowHandle()) {
+        if (enabled)
+            w->removeEventFilter(this);
+        else
+            w->installEventFilter(this);
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (!m_inputEnabled && watched == static_cast<QObject*>(windowHandle())) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return true;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The close box ends the program like "Beenden": after any running pause.
+    event->ignore();
+    if (m_program)
+        m_program->Beenden1Click();
+}
+
+void MainWindow::bind(Program& program) {
+    m_program = &program;
+    Program* p = &program;
+    connect(m_client, &ClientArea::painted, this, [p] { p->FormPaint(); });
+    connect(m_client, &ClientArea::clicked, this, [p] { p->FormClick(); });
+    connect(m_background, &Picture::clicked, this, [p] { p->Image8Click(); });
+    connect(findChild<ClickLabel*>(QStringLiteral("Label3")), &ClickLabel::clicked, this,
+            [p] { p->Label3Click(); });
+    connect(findChild<Panel*>(QStringLiteral("Panel24")), &Panel::clicked, this,
+            [p] { p->Panel24Click(); });
+    connect(findChild<Picture*>(QStringLiteral("Image1")), &Picture::clicked, this,
+            [p] { p->Image1Click(); });
+    connect(findChild<Panel*>(QStringLiteral("Panel23")), &Panel::clicked, this,
+            [p] { p->Panel23Click(); });
+    connect(findChild<QAction*>(QStringLiteral("Beenden1")), &QAction::triggered, this,
+            [p] { p->Beenden1Click(); });
+    connect(findChild<QPushButton*>(QStringLiteral("BitBtn_Sound")), &QPushButton::clicked, this,
+            [p] { p->sound().BitBtn_SoundClick(); });
+    connect(findChild<QPushButton*>(QStringLiteral("BitBtn_Sound2")), &QPushButton::clicked, this,
+            [p] { p->sound().BitBtn_Sound2Click(); });
+}
+
+} // namespace mavu::ui

@@ -1,0 +1,51 @@
+#include "app/view/programhost.h"
+
+#include "app/view/style.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+namespace mavu::ui {
+
+ProgramHost::ProgramHost() {
+    m_program =
+        std::make_unique<Program>(Platform{m_loop, m_screen, m_sound, m_random, m_calendar});
+    m_main.bind(*m_program);
+}
+
+ProgramHost::~ProgramHost() = default;
+
+void ProgramHost::prepareApplication() {
+    QApplication::setStyle(new Style);
+    // Times New Roman, Arial and Courier New come metric-compatible with the
+    // Liberation fonts. Nothing matches Verdana by its metrics; DejaVu Sans, its
+    // near relative, is as wide and as open. The bold "System" face of the buttons
+    // is narrow, and so is DejaVu Sans Condensed.
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                              QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitutions(QStringLiteral("System"), {QStringLiteral("DejaVu Sans Condensed"),
+                                                          QStringLiteral("Liberation Sans")});
+}
+
+void ProgramHost::start() {
+    m_program->FormCreate();
+    // Centred on the desktop when first shown.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = m_main.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        m_main.move(frame.topLeft());
+    }
+    m_main.show();
+    // The book list and notes windows are created here, hidden, with their issues.
+    if (m_program->sound().soundOn())
+        QTimer::singleShot(0, &m_sound, &QtSoundOutput::preload);
+}
+
+} // namespace mavu::ui

@@ -1,0 +1,43 @@
+// The running program: the windows, the Qt side of every platform interface and
+// the model, put together in the order the program starts in.
+#pragma once
+
+#include "app/model/program.h"
+#include "app/view/mainwindow.h"
+#include "app/view/qteventloop.h"
+#include "app/view/qtplatform.h"
+#include "app/view/widgetscreen.h"
+#include "sound/view/qtsoundoutput.h"
+
+#include <memory>
+
+namespace mavu::ui {
+
+class ProgramHost {
+public:
+    ProgramHost();
+    ~ProgramHost();
+
+    // Creates the windows and shows the main window; the first paint follows
+    // from the event loop.
+    void start();
+
+    MainWindow& mainWindow() { return m_main; }
+    Program& program() { return *m_program; }
+    QtEventLoop& loop() { return m_loop; }
+
+    // The application-wide look: the style, and the font names of the layout that
+    // this system may lack mapped to the nearest faces. Call it once, before start().
+    static void prepareApplication();
+
+private:
+    MainWindow m_main;
+    QtEventLoop m_loop;
+    WidgetScreen m_screen{m_main};
+    QtSoundOutput m_sound;
+    ClockSeededRandom m_random;
+    SystemCalendar m_calendar;
+    std::unique_ptr<Program> m_program;
+};
+
+} // namespace mavu::ui

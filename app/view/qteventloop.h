@@ -1,0 +1,48 @@
+// The program's timers and the nested waiting of the paced pause on Qt's event loop.
+#pragma once
+
+#include "app/model/platform.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QTimer>
+
+#include <array>
+
+namespace mavu::ui {
+
+class QtEventLoop : public QObject, public EventLoop {
+    Q_OBJECT
+public:
+    QtEventLoop();
+
+    void setTickHandler(std::function<void(TimerId)> handler) override;
+    void setInterval(TimerId id, int ms) override;
+    int interval(TimerId id) const override;
+    void setEnabled(TimerId id, bool enabled) override;
+    bool isEnabled(TimerId id) const override;
+    void processEventsUntil(const std::function<bool()>& done) override;
+    void requestEnd() override;
+
+    int depth() const { return m_depth; }
+    // What ending does once no handler runs any more: quitting the application.
+    void setEndAction(std::function<void()> action) { m_endAction = std::move(action); }
+
+private:
+    struct Timer {
+        QTimer timer;
+        int interval = 0;
+        bool enabled = false;
+    };
+    Timer& timer(TimerId id) { return m_timers[static_cast<std::size_t>(id)]; }
+    const Timer& timer(TimerId id) const { return m_timers[static_cast<std::size_t>(id)]; }
+    void endWhenIdle();
+
+    std::array<Timer, kTimerCount> m_timers;
+    std::function<void(TimerId)> m_onTick;
+    std::function<void()> m_endAction = [] { QCoreApplication::quit(); };
+    int m_depth = 0;
+    bool m_endRequested = false;
+};
+
+} // namespace mavu::ui

@@ -1,0 +1,17 @@
+// The program's look on every desktop: Qt's Fusion style, with the indicators of
+// radio buttons and check boxes set as closely to their labels as the layout's
+// narrow controls need, and tabs as wide as their captions.
+#pragma once
+
+#include <QProxyStyle>
+
+namespace mavu::ui {
+
+class Style : public QProxyStyle {
+public:
+    Style();
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+};
+
+} // namespace mavu::ui

@@ -1,0 +1,138 @@
+#include "app/view/widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace mavu::ui {
+namespace {
+
+// A click is a press and a release of the left button inside the control.
+bool releasedInside(QWidget* w, QMouseEvent* e) {
+    return e->button() == Qt::LeftButton && w->rect().contains(e->position().toPoint());
+}
+
+void drawBevel(QPainter& p, QRect r, Bevel bevel, int width, const QPalette& pal) {
+    if (bevel == Bevel::None)
+        return;
+    const QColor light = pal.color(QPalette::Light);
+    const QColor dark = pal.color(QPalette::Dark);
+    const QColor topLeft = bevel == Bevel::Raised ? light : dark;
+    const QColor bottomRight = bevel == Bevel::Raised ? dark : light;
+    for (int i = 0; i < width; ++i) {
+        p.setPen(topLeft);
+        p.drawLine(r.left(), r.top(), r.right(), r.top());
+        p.drawLine(r.left(), r.top(), r.left(), r.bottom());
+        p.setPen(bottomRight);
+        p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+        p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+        r.adjust(1, 1, -1, -1);
+    }
+}
+
+} // namespace
+
+Panel::Panel(QWidget* parent) : QFrame(parent) {
+    setAutoFillBackground(true);
+}
+
+void Panel::setCaption(const QString& caption) {
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    update();
+}
+
+void Panel::setColour(const QColor& colour) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colour);
+    setPalette(pal);
+}
+
+void Panel::setTextColour(const QColor& colour) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, colour);
+    setPalette(pal);
+}
+
+void Panel::setBevels(Bevel outer, Bevel inner, int width) {
+    m_outer = outer;
+    m_inner = inner;
+    m_bevelWidth = width;
+    update();
+}
+
+void Panel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QRect r = rect();
+    drawBevel(p, r, m_outer, 1, palette());
+    if (m_outer != Bevel::None)
+        r.adjust(1, 1, -1, -1);
+    drawBevel(p, r, m_inner, m_bevelWidth, palette());
+    if (!m_caption.isEmpty()) {
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(rect(), Qt::AlignCenter, m_caption);
+    }
+}
+
+void Panel::mousePressEvent(QMouseEvent* e) {
+    m_pressed = e->button() == Qt::LeftButton;
+    QFrame::mousePressEvent(e);
+}
+
+void Panel::mouseReleaseEvent(QMouseEvent* e) {
+    const bool click = m_pressed && releasedInside(this, e);
+    m_pressed = false;
+    QFrame::mouseReleaseEvent(e);
+    if (click)
+        emit clicked();
+}
+
+Picture::Picture(QWidget* parent) : QWidget(parent) {}
+
+void Picture::setPixmap(const QPixmap& pixmap) {
+    m_pixmap = pixmap;
+    update();
+}
+
+void Picture::setStretched(bool stretched) {
+    m_stretched = stretched;
+    update();
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+    if (m_pixmap.isNull())
+        return;
+    QPainter p(this);
+    if (m_stretched) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(rect(), m_pixmap);
+    } else {
+        p.drawPixmap(0, 0, m_pixmap);
+    }
+}
+
+void Picture::mousePressEvent(QMouseEvent* e) {
+    m_pressed = e->button() == Qt::LeftButton;
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent* e) {
+    const bool click = m_pressed && releasedInside(this, e);
+    m_pressed = false;
+    if (click)
+        emit clicked();
+}
+
+ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+void ClickLabel::mousePressEvent(QMouseEvent* e) {
+    m_pressed = e->button() == Qt::LeftButton;
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
+    const bool click = m_pressed && releasedInside(this, e);
+    m_pressed = false;
+    if (click)
+        emit clicked();
+}
+
+} // namespace mavu::ui

@@ -1,0 +1,83 @@
+// The few kinds of control the windows are built from, beyond Qt's own: a panel
+// with a caption, bevels and a colour; a picture shown at its own size or
+// stretched; and a label. Each reports a click, as the model's handlers expect.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QString>
+
+namespace mavu::ui {
+
+// How a panel's edge looks: none, raised or lowered, inside and outside.
+enum class Bevel { None, Raised, Lowered };
+
+class Panel : public QFrame {
+    Q_OBJECT
+public:
+    explicit Panel(QWidget* parent = nullptr);
+
+    void setCaption(const QString& caption);
+    QString caption() const { return m_caption; }
+    void setColour(const QColor& colour);
+    void setTextColour(const QColor& colour);
+    void setBevels(Bevel outer, Bevel inner, int width = 1);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString m_caption;
+    Bevel m_outer = Bevel::Raised;
+    Bevel m_inner = Bevel::None;
+    int m_bevelWidth = 1;
+    bool m_pressed = false;
+};
+
+// A picture: stretched over the control, or drawn at its own size from the
+// top-left corner and cut at the control's edges.
+class Picture : public QWidget {
+    Q_OBJECT
+public:
+    explicit Picture(QWidget* parent = nullptr);
+
+    void setPixmap(const QPixmap& pixmap);
+    void setStretched(bool stretched);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap m_pixmap;
+    bool m_stretched = false;
+    bool m_pressed = false;
+};
+
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(const QString& text, QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+} // namespace mavu::ui

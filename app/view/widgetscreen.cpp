@@ -1,0 +1,181 @@
+#include "app/view/widgetscreen.h"
+
+#include "app/view/mainwindow.h"
+#include "app/view/widgets.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace mavu::ui {
+namespace {
+
+QColor toQColor(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+QString toQString(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+} // namespace
+
+WidgetScreen::WidgetScreen(MainWindow& main) : m_main(main) {
+    addWindow(&main);
+}
+
+void WidgetScreen::addWindow(QWidget* window) {
+    m_windows.append(window);
+}
+
+QString WidgetScreen::cardName(int book, CardKind kind) {
+    return QStringLiteral("%1%2")
+        .arg(kind == CardKind::Book ? QStringLiteral("Image_") : QStringLiteral("I_Schreiber_"))
+        .arg(book, 2, 10, QLatin1Char('0'));
+}
+
+QWidget* WidgetScreen::find(std::string_view name) {
+    const QString key = toQString(name);
+    if (auto it = m_found.constFind(key); it != m_found.cend() && *it)
+        return *it;
+    for (const QPointer<QWidget>& window : std::as_const(m_windows)) {
+        if (!window)
+            continue;
+        QWidget* w = window->objectName() == key ? window.data() : window->findChild<QWidget*>(key);
+        if (w) {
+            m_found.insert(key, w);
+            return w;
+        }
+    }
+    // Every name the model uses must exist; a missing one is a fault of the layout.
+    qWarning("mavu: no widget named %s", qPrintable(key));
+    return nullptr;
+}
+
+void WidgetScreen::setVisible(std::string_view name, bool visible) {
+    if (QWidget* w = find(name))
+        w->setVisible(visible);
+}
+
+void WidgetScreen::setEnabled(std::string_view name, bool enabled) {
+    if (QWidget* w = find(name))
+        w->setEnabled(enabled);
+}
+
+void WidgetScreen::move(std::string_view name, int left, int top) {
+    if (QWidget* w = find(name))
+        w->move(left, top);
+}
+
+void WidgetScreen::raise(std::string_view name) {
+    if (QWidget* w = find(name))
+        w->raise();
+}
+
+void WidgetScreen::lower(std::string_view name) {
+    if (QWidget* w = find(name)) {
+        w->lower();
+        m_main.keepBackgroundBehind();
+    }
+}
+
+void WidgetScreen::setCaption(std::string_view name, std::string_view text) {
+    QWidget* w = find(name);
+    const QString t = toQString(text);
+    if (auto* panel = qobject_cast<Panel*>(w))
+        panel->setCaption(t);
+    else if (auto* label = qobject_cast<QLabel*>(w))
+        label->setText(t);
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        button->setText(t);
+    else if (auto* group = qobject_cast<QGroupBox*>(w))
+        group->setTitle(t);
+    else if (w)
+        w->setWindowTitle(t);
+}
+
+void WidgetScreen::setColour(std::string_view name, Rgb colour) {
+    QWidget* w = find(name);
+    if (auto* panel = qobject_cast<Panel*>(w)) {
+        panel->setColour(toQColor(colour));
+    } else if (w) {
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Window, toQColor(colour));
+        w->setPalette(pal);
+        w->setAutoFillBackground(true);
+    }
+}
+
+void WidgetScreen::setTextColour(std::string_view name, Rgb colour) {
+    if (QWidget* w = find(name)) {
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::WindowText, toQColor(colour));
+        pal.setColor(QPalette::ButtonText, toQColor(colour));
+        w->setPalette(pal);
+    }
+}
+
+void WidgetScreen::setChecked(std::string_view name, bool checked) {
+    if (auto* button = qobject_cast<QAbstractButton*>(find(name))) {
+        // The model runs a handler itself where a change must act like a click.
+        const QSignalBlocker quiet(button);
+        button->setChecked(checked);
+    }
+}
+
+void WidgetScreen::setToolTipEnabled(std::string_view name, bool enabled) {
+    if (QWidget* w = find(name))
+        w->setProperty("mavuToolTipOn", enabled);
+}
+
+void WidgetScreen::setCurrentPage(std::string_view name, int index) {
+    if (auto* tabs = qobject_cast<QTabWidget*>(find(name))) {
+        const QSignalBlocker quiet(tabs);
+        tabs->setCurrentIndex(index);
+    }
+}
+
+void WidgetScreen::fillClientArea(std::string_view name) {
+    if (QWidget* w = find(name))
+        m_main.stretchOverClientArea(w);
+}
+
+void WidgetScreen::setCardVisible(int book, CardKind kind, bool visible) {
+    if (QWidget* w = find(cardName(book, kind).toStdString()))
+        w->setVisible(visible);
+}
+
+void WidgetScreen::setCardMovable(int book, CardKind kind, bool movable) {
+    if (QWidget* w = find(cardName(book, kind).toStdString()))
+        w->setProperty("mavuMovable", movable);
+}
+
+void WidgetScreen::moveCard(int book, CardKind kind, int left, int top) {
+    if (QWidget* w = find(cardName(book, kind).toStdString()))
+        w->move(left, top);
+}
+
+void WidgetScreen::raiseCard(int book, CardKind kind) {
+    if (QWidget* w = find(cardName(book, kind).toStdString()))
+        w->raise();
+}
+
+void WidgetScreen::setClientSize(int width, int height) {
+    m_main.setClientSize(width, height);
+}
+
+void WidgetScreen::setMainWindowEnabled(bool enabled) {
+    m_main.setInputEnabled(enabled);
+}
+
+WindowState WidgetScreen::mainWindowState() const {
+    const Qt::WindowStates s = m_main.windowState();
+    if (s & Qt::WindowMinimized)
+        return WindowState::Minimised;
+    if (s & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return WindowState::Maximised;
+    return WindowState::Normal;
+}
+
+} // namespace mavu::ui

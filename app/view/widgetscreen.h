@@ -1,0 +1,54 @@
+// Carries out what the model asks of the widgets, finding each by its object name.
+#pragma once
+
+#include "app/model/platform.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+namespace mavu::ui {
+
+class MainWindow;
+
+class WidgetScreen : public Screen {
+public:
+    explicit WidgetScreen(MainWindow& main);
+
+    void setVisible(std::string_view widget, bool visible) override;
+    void setEnabled(std::string_view widget, bool enabled) override;
+    void move(std::string_view widget, int left, int top) override;
+    void raise(std::string_view widget) override;
+    void lower(std::string_view widget) override;
+    void setCaption(std::string_view widget, std::string_view text) override;
+    void setColour(std::string_view widget, Rgb colour) override;
+    void setTextColour(std::string_view widget, Rgb colour) override;
+    void setChecked(std::string_view widget, bool checked) override;
+    void setToolTipEnabled(std::string_view widget, bool enabled) override;
+    void setCurrentPage(std::string_view tabStrip, int index) override;
+    void fillClientArea(std::string_view widget) override;
+
+    void setCardVisible(int book, CardKind kind, bool visible) override;
+    void setCardMovable(int book, CardKind kind, bool movable) override;
+    void moveCard(int book, CardKind kind, int left, int top) override;
+    void raiseCard(int book, CardKind kind) override;
+
+    void setClientSize(int width, int height) override;
+    void setMainWindowEnabled(bool enabled) override;
+    WindowState mainWindowState() const override;
+
+    // Another window whose widgets the model names (the book list, the notes).
+    void addWindow(QWidget* window);
+
+    static QString cardName(int book, CardKind kind);
+
+private:
+    QWidget* find(std::string_view name);
+
+    MainWindow& m_main;
+    QList<QPointer<QWidget>> m_windows;
+    QHash<QString, QPointer<QWidget>> m_found;
+};
+
+} // namespace mavu::ui

@@ -1,0 +1,36 @@
+// Plays the embedded sounds through Qt Multimedia.
+#pragma once
+
+#include "app/model/platform.h"
+#include "sound/model/soundeffects.h"
+
+#include <QObject>
+
+#include <array>
+#include <memory>
+
+class QSoundEffect;
+
+namespace mavu::ui {
+
+class QtSoundOutput : public QObject, public SoundOutput {
+    Q_OBJECT
+public:
+    QtSoundOutput();
+    ~QtSoundOutput() override;
+
+    int outputDeviceCount() const override;
+    void play(int sound) override;
+
+    // Loads every sound ahead of its first use, so that none starts late.
+    void preload();
+    bool isPlaying(int sound) const;
+
+private:
+    QSoundEffect& effect(int sound);
+
+    std::array<QSoundEffect*, kSoundCount> m_effects{};
+    QSoundEffect* m_playing = nullptr;
+};
+
+} // namespace mavu::ui

@@ -1,0 +1,105 @@
+#include "catalogue/model/catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace mavu {
+namespace {
+
+TEST(Catalogue, SectionsSplitBetween39And40) {
+    EXPECT_EQ(sectionOf(39), Section::Hebrew);
+    EXPECT_EQ(sectionOf(40), Section::Greek);
+    EXPECT_EQ(boundsOf(Section::Hebrew).size(), 39);
+    EXPECT_EQ(boundsOf(Section::Greek).size(), 27);
+    EXPECT_EQ(boundsOf(sectionOfPage(0)).first, 1);
+    EXPECT_EQ(boundsOf(sectionOfPage(1)).last, 66);
+}
+
+TEST(Catalogue, EntryZeroIsNoBook) {
+    EXPECT_EQ(bookName(0), "0");
+    EXPECT_EQ(writerName(0), " ");
+}
+
+TEST(Catalogue, EveryNameFitsItsCapacityCountingUmlautsOnce) {
+    for (int n = 0; n <= kBookCount; ++n) {
+        EXPECT_LE(characterCount(bookName(n)), 16u) << n;
+        EXPECT_LE(characterCount(writerName(n)), kWriterNameCapacity) << n;
+    }
+    EXPECT_EQ(characterCount("Salomo,Agur,L."), kWriterNameCapacity);
+    EXPECT_EQ(characterCount("1.Thessalonicher"), 16u);
+    for (const char* umlaut : {"1.Könige", "Sprüche", "Matthäus", "Römer", "Hebräer"})
+        EXPECT_EQ(characterCount(umlaut), std::string(umlaut).size() - 1) << umlaut;
+}
+
+struct Row {
+    int book;
+    const char* name;
+    const char* writer;
+    const char* bookCard;
+    const char* writerCard;
+    const char* hint;
+};
+
+// Every row where a card or a hint differs from the tables, and some that do not.
+const Row kRows[] = {
+    {1, "Genesis", "Moses*", "Genesis", "Moses*", "Genesis"},
+    {2, "Exodos", "Moses", "Exodus", "Moses", "Exodus"},
+    {5, "Deuteronomium", "Moses", "Deuteronom.", "Moses", "2.Gesetz"},
+    {7, "Richter", "Samuel", "Richter", "Samuel*", "Richter"},
+    {8, "Ruth", "Samuel", "Ruth", "Samuel*", "Ruth"},
+    {9, "1.Samuel", "Samuel,Gad..", "1.Samuel", "Samuel,* Gad", "1.Samuel"},
+    {10, "2.Samuel", "Gad,Nathan", "2.Samuel", "Gad, Nathan", "2.Samuel"},
+    {11, "1.Könige", "Jeremia", "1.Könige", "Jeremia*", "1.Könige"},
+    {12, "2.Könige", "Jeremia", "2.Könige", "Jeremia*", "2.Könige"},
+    {13, "1.Chronika", "Esra*", "1.Chronika", "Esra*", "1.Chronika"},
+    {18, "Hiob", "Moses?", "Hiob", "Moses?", "Hiob"},
+    {20, "Sprüche", "Salomo,Agur,L.", "Sprüche", "Salomo, Agur", "Sprüche"},
+    {24, "Jeremia", "Jeremia", "Jeremia", "Jeremia", "Jeremia"},
+    {39, "Maleachi", "Maleachi", "Maleachi", "Maleachi", "Maleachi"},
+    {40, "Matthäus", "Matthäus", "Matthäus", "Matthäus", "Matthäus"},
+    {44, "Apostelgesch.", "Lukas*", "Apostelgesch.", "Lukas *", "Apostelgesch."},
+    {52, "1.Thessalonicher", "Paulus", "1.Thessalon.", "Paulus", "1.Thessalonicher"},
+    {53, "2.Thessalonicher", "Paulus", "2.Thessalon.", "Paulus", "2.Thessalonicher"},
+    {58, "Hebräer", "Paulus*", "Hebräer", "Paulus *", "Hebräer"},
+    {66, "Offenbarung", "Johannes", "Offenbarung", "Johannes", "Apokalypse"},
+};
+
+class CatalogueRow : public ::testing::TestWithParam<Row> {};
+
+TEST_P(CatalogueRow, TablesCardsAndHints) {
+    const Row& row = GetParam();
+    EXPECT_EQ(bookName(row.book), row.name);
+    EXPECT_EQ(writerName(row.book), row.writer);
+    EXPECT_EQ(bookCardText(row.book), row.bookCard);
+    EXPECT_EQ(writerCardText(row.book), row.writerCard);
+    EXPECT_EQ(placeHint(row.book), row.hint);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CatalogueRow, ::testing::ValuesIn(kRows),
+                         [](const auto& info) { return "Book" + std::to_string(info.param.book); });
+
+TEST(Catalogue, NumberedBooksStartWithTheirDigit) {
+    for (int n = 1; n <= kBookCount; ++n) {
+        const std::string_view name = bookName(n);
+        if (name.size() > 1 && name[1] == '.') {
+            EXPECT_TRUE(name[0] >= '1' && name[0] <= '3') << name;
+        }
+        EXPECT_EQ(name.find(' '), std::string_view::npos) << name;
+    }
+}
+
+TEST(Catalogue, MarksStandWhereTheNotesExplainThem) {
+    std::string evidence, inference;
+    for (int n = 1; n <= kBookCount; ++n) {
+        if (writerName(n).ends_with(kEvidenceMark))
+            evidence += std::to_string(n) + " ";
+        if (writerName(n).ends_with(kInferenceMark))
+            inference += std::to_string(n) + " ";
+    }
+    EXPECT_EQ(evidence, "1 13 14 44 58 ");
+    EXPECT_EQ(inference, "18 ");
+}
+
+} // namespace
+} // namespace mavu

@@ -1,0 +1,122 @@
+// A screen, a sound output, a random source and a calendar that record what the
+// model asks of them, for tests to read back.
+#pragma once
+
+#include "app/model/platform.h"
+
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace mavu::test {
+
+struct WidgetState {
+    bool visible = true;
+    bool enabled = true;
+    std::optional<std::pair<int, int>> position;
+    std::string caption;
+    std::optional<Rgb> colour;
+    std::optional<Rgb> textColour;
+    bool checked = false;
+    bool toolTip = true;
+    int page = 0;
+    bool fillsClientArea = false;
+};
+
+struct CardState {
+    bool visible = true;
+    bool movable = false;
+    int left = 0;
+    int top = 0;
+};
+
+class RecordingScreen : public Screen {
+public:
+    void setVisible(std::string_view w, bool v) override { widget(w).visible = v; }
+    void setEnabled(std::string_view w, bool e) override { widget(w).enabled = e; }
+    void move(std::string_view w, int left, int top) override {
+        widget(w).position = std::make_pair(left, top);
+    }
+    void raise(std::string_view w) override { toFront(std::string(w)); }
+    void lower(std::string_view w) override { toBack(std::string(w)); }
+    void setCaption(std::string_view w, std::string_view text) override {
+        widget(w).caption = std::string(text);
+    }
+    void setColour(std::string_view w, Rgb c) override { widget(w).colour = c; }
+    void setTextColour(std::string_view w, Rgb c) override { widget(w).textColour = c; }
+    void setChecked(std::string_view w, bool c) override { widget(w).checked = c; }
+    void setToolTipEnabled(std::string_view w, bool e) override { widget(w).toolTip = e; }
+    void setCurrentPage(std::string_view w, int index) override { widget(w).page = index; }
+    void fillClientArea(std::string_view w) override { widget(w).fillsClientArea = true; }
+
+    void setCardVisible(int book, CardKind k, bool v) override { card(book, k).visible = v; }
+    void setCardMovable(int book, CardKind k, bool m) override { card(book, k).movable = m; }
+    void moveCard(int book, CardKind k, int left, int top) override {
+        card(book, k).left = left;
+        card(book, k).top = top;
+    }
+    void raiseCard(int book, CardKind k) override { toFront(cardName(book, k)); }
+
+    void setClientSize(int w, int h) override { clientSize = {w, h}; }
+    void setMainWindowEnabled(bool e) override { mainWindowEnabled = e; }
+    WindowState mainWindowState() const override { return windowState; }
+
+    // What the model asked so far; widgets it never touched read as laid out.
+    const WidgetState& operator[](const std::string& name) { return widget(name); }
+    CardState& card(int book, CardKind kind) { return m_cards[{book, kind}]; }
+    // Later in the list lies further in front.
+    const std::vector<std::string>& stacking() const { return m_stacking; }
+
+    std::pair<int, int> clientSize{0, 0};
+    bool mainWindowEnabled = true;
+    WindowState windowState = WindowState::Normal;
+
+private:
+    WidgetState& widget(std::string_view name) { return m_widgets[std::string(name)]; }
+    static std::string cardName(int book, CardKind kind);
+    void toFront(std::string name);
+    void toBack(std::string name);
+
+    std::map<std::string, WidgetState> m_widgets;
+    std::map<std::pair<int, CardKind>, CardState> m_cards;
+    std::vector<std::string> m_stacking;
+};
+
+class RecordingSound : public SoundOutput {
+public:
+    explicit RecordingSound(int devices = 1) : devices(devices) {}
+    int outputDeviceCount() const override { return devices; }
+    void play(int sound) override { played.push_back(sound); }
+
+    int devices;
+    std::vector<int> played;
+};
+
+// A seeded generator: the same seed replays the same game. A reseed starts the
+// sequence again from the next seed, so reseeding stays deterministic too.
+class SeededRandom : public Random {
+public:
+    explicit SeededRandom(unsigned seed = 1) : m_seed(seed), m_engine(seed) {}
+    int r(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(m_engine); }
+    void reseed() override {
+        ++reseeds;
+        m_engine.seed(++m_seed);
+    }
+    int reseeds = 0;
+
+private:
+    unsigned m_seed;
+    std::mt19937 m_engine;
+};
+
+class FixedCalendar : public Calendar {
+public:
+    explicit FixedCalendar(int day = 2) : day(day) {}
+    int dayOfMonth() const override { return day; }
+    int day;
+};
+
+} // namespace mavu::test

@@ -1,0 +1,239 @@
+// The real main window, offscreen: its frame as laid out, found by widget names.
+#include "app/model/program.h"
+#include "app/model/timings.h"
+#include "app/view/programhost.h"
+#include "app/view/widgets.h"
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+
+using mavu::ui::ProgramHost;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void frameAndCaption();
+    void geometry_data();
+    void geometry();
+    void tabs();
+    void statusBarAndCredits();
+    void controlsAtStartUp();
+    void bottomStripShowsAboveTheStatusBar();
+    void backgroundTogglesByClicks();
+    void soundButtonsWithoutADevice();
+    void closeBoxWaitsForARunningPause();
+
+private:
+    template <class W = QWidget> W* widget(const char* name) {
+        auto* w = m_host->mainWindow().findChild<W*>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no widget %s", name);
+        return w;
+    }
+    std::unique_ptr<ProgramHost> m_host;
+    int m_ends = 0;
+};
+
+void MainWindowTest::initTestCase() {
+    // No audio server: the program must start without a sound device.
+    qputenv("PULSE_SERVER", "unix:/nonexistent");
+    ProgramHost::prepareApplication();
+}
+
+void MainWindowTest::init() {
+    m_host = std::make_unique<ProgramHost>();
+    m_ends = 0;
+    m_host->loop().setEndAction([this] { ++m_ends; });
+    m_host->start();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_host->mainWindow()));
+}
+
+void MainWindowTest::cleanup() {
+    m_host.reset();
+}
+
+void MainWindowTest::frameAndCaption() {
+    auto& w = m_host->mainWindow();
+    QCOMPARE(w.windowTitle(), QString::fromUtf8(mavu::kMainCaption.data()));
+    QVERIFY(w.windowTitle().startsWith(QStringLiteral("     Lorvek     -     Reihenfolge")));
+    QVERIFY(w.windowTitle().endsWith(QStringLiteral("Schreiber                 Mavu   Version 2")));
+    // A fixed frame around a client area of the designed size.
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    QCOMPARE(w.clientArea()->size(), QSize(mavu::kClientWidth, mavu::kClientHeight));
+    QVERIFY(!m_host->program().firstPaintPending());
+}
+
+void MainWindowTest::geometry_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    const struct {
+        const char* name;
+        QRect rect;
+    } rows[] = {
+        {"PageControl1", {0, 0, 868, 571}},
+        {"Panel22", {0, 572, 872, 121}},
+        {"GroupBox3", {4, 580, 305, 89}},
+        {"GroupBox4", {312, 580, 161, 89}},
+        {"GroupBox1", {476, 580, 173, 89}},
+        {"Button_StartBuchnamen", {657, 598, 108, 32}},
+        {"Button_StartSchreibernamen", {658, 633, 107, 32}},
+        {"Panel_Uhr", {773, 585, 82, 36}},
+        {"BitBtn_Sound", {776, 632, 81, 22}},
+        {"Panel18", {0, 578, 865, 93}},
+        {"Panel21", {0, 578, 865, 93}},
+        {"Label_Autor", {556, 71, 88, 15}},
+        {"Panel24", {8, 24, 425, 33}},
+        {"RadioButton_SofortCheck", {12, 17, 137, 17}},
+        {"RadioButton_EndeCheck", {12, 38, 133, 17}},
+        {"CheckBox_bewerten", {13, 62, 127, 17}},
+        {"Panel_Check", {161, 17, 85, 58}},
+        {"Panel_Fehler_Cnt", {254, 16, 43, 25}},
+        {"Panel_Abzahl_Cnt", {254, 48, 43, 25}},
+        {"Button_Helfen", {10, 16, 87, 37}},
+        {"Panel_Hilfe_Cnt", {107, 21, 43, 25}},
+        {"Panel_BonusPunkte", {107, 52, 43, 19}},
+        {"Label109", {104, 70, 48, 14}},
+        {"CheckBox_Hint_Allow", {12, 60, 89, 17}},
+        {"RadioButton_Mi1", {16, 20, 145, 17}},
+        {"RadioButton_Mi2", {16, 39, 153, 17}},
+        {"CheckBox_stoppen", {17, 61, 97, 17}},
+        {"BitBtn_Sound2", {776, 35, 81, 22}},
+        {"Label_Minuten", {9, 6, 29, 19}},
+        {"Label_Sekunden", {43, 6, 29, 19}},
+        {"Panel23", {4, 8, 853, 525}},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.rect;
+}
+
+void MainWindowTest::geometry() {
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    auto* w = m_host->mainWindow().findChild<QWidget*>(name);
+    QVERIFY2(w, qPrintable(name));
+    QCOMPARE(w->geometry(), rect);
+}
+
+void MainWindowTest::tabs() {
+    auto* tabs = widget<QTabWidget>("PageControl1");
+    const QStringList captions = {
+        QStringLiteral("             Hebräische Schriften        "),
+        QStringLiteral("     Griechische Schriften    "),
+        QStringLiteral("         Informationen            "),
+        QStringLiteral("                 Übungen               "),
+    };
+    const QStringList pages = {"TabSheet1", "TabSheet2", "TabSheet4", "TabSheet8"};
+    QCOMPARE(tabs->count(), 4);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(tabs->tabText(i), captions[i]);
+        QCOMPARE(tabs->widget(i)->objectName(), pages[i]);
+    }
+    QCOMPARE(tabs->currentIndex(), 1);
+    // All four tabs show side by side in the tab row.
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(
+            tabs->tabBar()->geometry().x() + tabs->tabBar()->tabRect(i).right() < tabs->width(),
+            qPrintable(
+                QStringLiteral("tab %1 ends at %2")
+                    .arg(i)
+                    .arg(tabs->tabBar()->geometry().x() + tabs->tabBar()->tabRect(i).right())));
+}
+
+void MainWindowTest::statusBarAndCredits() {
+    QCOMPARE(widget<QLabel>("StatusBar1.0")->text(), QStringLiteral(" Version 2.64"));
+    QCOMPARE(widget<QLabel>("StatusBar1.0")->width(), 90);
+    QCOMPARE(widget<QLabel>("StatusBar1.1")->width(), 140);
+    QVERIFY(!widget<QLabel>("StatusBar1.1")->text().trimmed().isEmpty());
+    QVERIFY(!widget<QLabel>("StatusBar1.2")->text().trimmed().isEmpty());
+    QVERIFY(!widget<QLabel>("Label_Autor")->text().isEmpty());
+    auto* bar = widget("StatusBar1");
+    QCOMPARE(bar->geometry().bottom(), m_host->mainWindow().clientArea()->height() - 1);
+    QCOMPARE(bar->height(), 19);
+}
+
+void MainWindowTest::controlsAtStartUp() {
+    QVERIFY(widget<QAbstractButton>("RadioButton_Mi2")->isChecked());
+    QVERIFY(!widget<QAbstractButton>("RadioButton_Mi1")->isChecked());
+    QVERIFY(widget<QAbstractButton>("RadioButton_SofortCheck")->isChecked());
+    QVERIFY(widget<QAbstractButton>("CheckBox_bewerten")->isChecked());
+    QVERIFY(widget<QAbstractButton>("CheckBox_Hint_Allow")->isChecked());
+    QVERIFY(!widget<QAbstractButton>("CheckBox_stoppen")->isChecked());
+    QVERIFY(!widget("Panel_Uhr")->isVisible());
+    QVERIFY(!widget("Panel18")->isVisible());
+    QVERIFY(!widget("Panel21")->isVisible());
+    QVERIFY(!widget("Panel24")->isVisible());
+    QCOMPARE(widget<mavu::ui::Panel>("Panel_BonusPunkte")->caption(), QStringLiteral("50"));
+    QCOMPARE(widget<QAbstractButton>("Button_Helfen")->text(), QStringLiteral("Hilfe /\nLernen"));
+    QCOMPARE(widget<QAbstractButton>("Button_StartBuchnamen")->text(),
+             QStringLiteral("Start Bücher"));
+    QCOMPARE(widget<QGroupBox>("GroupBox1")->title(), QStringLiteral("Mischen"));
+    QCOMPARE(widget("Panel_BonusPunkte")->toolTip(), QStringLiteral("Deine Bonuspunkte"));
+}
+
+void MainWindowTest::bottomStripShowsAboveTheStatusBar() {
+    const int statusTop = widget("StatusBar1")->y();
+    for (const char* name : {"GroupBox3", "GroupBox4", "GroupBox1", "Button_StartSchreibernamen",
+                             "BitBtn_Sound", "Panel_Uhr"}) {
+        const QRect r = widget(name)->geometry();
+        QVERIFY2(r.bottom() < statusTop, name);
+        QVERIFY2(r.right() < m_host->mainWindow().clientArea()->width(), name);
+    }
+}
+
+void MainWindowTest::backgroundTogglesByClicks() {
+    auto& w = m_host->mainWindow();
+    auto* background = widget("Image8");
+    QCOMPARE(background->geometry(), w.clientArea()->rect());
+    // It lies behind every other control of the client area.
+    QCOMPARE(w.clientArea()->children().indexOf(background), 0);
+    QVERIFY(background->isVisible());
+
+    // Where no control covers it: the corner left free at the right of the tab strip.
+    auto click = [&](QWidget* target, QPoint at) {
+        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+    };
+    click(background, QPoint(background->width() - 2, 650));
+    QVERIFY(!background->isVisible());
+    click(w.clientArea(), QPoint(w.clientArea()->width() - 2, 650));
+    QVERIFY(background->isVisible());
+    m_host->program().Label3Click();
+    QVERIFY(!background->isVisible());
+}
+
+void MainWindowTest::soundButtonsWithoutADevice() {
+    for (const char* name : {"BitBtn_Sound", "BitBtn_Sound2"}) {
+        auto* b = widget<QAbstractButton>(name);
+        QCOMPARE(b->text(), QStringLiteral("Sound=off"));
+        QVERIFY(!b->isEnabled());
+    }
+    QVERIFY(!m_host->program().sound().soundOn());
+}
+
+void MainWindowTest::closeBoxWaitsForARunningPause() {
+    constexpr int kPause = 300;
+    QElapsedTimer elapsed;
+    qint64 pauseEnded = -1;
+    QTimer::singleShot(0, [&] {
+        elapsed.start();
+        m_host->program().pause().PauseMs(kPause);
+        pauseEnded = elapsed.elapsed();
+    });
+    QTimer::singleShot(50, [&] {
+        QVERIFY(m_host->mainWindow().close() == false); // the close is taken over
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(m_ends == 1, 5000);
+    QVERIFY(pauseEnded >= kPause - 5);
+    QVERIFY(m_host->mainWindow().isVisible());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_test.moc"

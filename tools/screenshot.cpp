@@ -1,0 +1,28 @@
+// Saves a picture of the main window on each of its tabs, for looking at the
+// layout without a display: screenshot OUTPUT_FOLDER (run with QT_QPA_PLATFORM=offscreen).
+#include "app/view/programhost.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+#include <QTimer>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    mavu::ui::ProgramHost::prepareApplication();
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(folder);
+
+    mavu::ui::ProgramHost host;
+    host.start();
+    QTimer::singleShot(200, [&] {
+        QTabWidget* pages = host.mainWindow().pages();
+        for (int i = 0; i < pages->count(); ++i) {
+            pages->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            host.mainWindow().grab().save(QStringLiteral("%1/tab%2.png").arg(folder).arg(i));
+        }
+        app.quit();
+    });
+    return app.exec();
+}
