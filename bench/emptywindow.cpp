@@ -14,7 +14,7 @@ protected:
             m_painted = true;
             std::puts("painted");
             std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         }
     }
 

@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
         once = true;
         std::puts("painted");
         std::fflush(stdout);
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     });
     host.start();
     return app.exec();

@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
         std::printf("paced pause of 2000 ms: %.1f ms of wall time, %.1f ms of processor time, "
                     "%.2f %% of one core (target under 2 %%)\n",
                     seconds * 1000.0, cpu * 1000.0, 100.0 * cpu / seconds);
-        app.quit();
+        QCoreApplication::exit(0);
     });
     return app.exec();
 }

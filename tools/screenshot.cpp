@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
             QCoreApplication::processEvents();
             host.mainWindow().grab().save(QStringLiteral("%1/tab%2.png").arg(folder).arg(i));
         }
-        app.quit();
+        QCoreApplication::exit(0);
     });
     return app.exec();
 }

@@ -1,7 +1,6 @@
 #include "app/view/mainwindow.h"
 
 #include "app/model/program.h"
-#include "app/view/pictures.h"
 #include "app/view/widgets.h"
 
 #include <QAbstractButton>
@@ -100,10 +99,10 @@ MainWindow::MainWindow() {
     m_client = new ClientArea(this);
     setCentralWidget(m_client);
 
-    // Behind everything: the pale background picture, filling the client area.
     m_background = add<Picture>(m_client, "Image8", m_client->rect());
-    m_background->setStretched(true);
-    m_background->setPixmap(picture(QStringLiteral("sunflowers.jpg"), QSize(1024, 600)));
+    // Behind everything: the pale background picture, filling the client area. At
+    // the normal size it shows practically nowhere, so it is kept at half detail.
+    m_background->setPicture(QStringLiteral("sunflowers.jpg"), true, 0.5);
 
     buildMenu();
     buildPages();
@@ -165,7 +164,6 @@ void MainWindow::buildPages() {
     auto* greek = add<Panel>(m_pages->widget(1), "Panel1", QRect(10, 8, 837, 533));
     greek->setBevels(Bevel::Raised, Bevel::Lowered);
     greek->setColour(kSkyBlue);
-    const QPixmap galaxy = picture(QStringLiteral("galaxy.jpg"));
     struct Board {
         Panel* surround;
         const char* frame;
@@ -190,19 +188,17 @@ void MainWindow::buildPages() {
                                  {410, 12, 404, 500},
                                  "wood_blue.jpg"}}) {
         auto* frame = add<QGroupBox>(b.surround, b.frame, QRect(7, 8, 818, 515));
-        add<Picture>(frame, b.places, b.placesRect)->setPixmap(galaxy);
-        auto* deal = add<Picture>(frame, b.deal, b.dealRect);
-        deal->setStretched(true);
-        deal->setPixmap(picture(QString::fromLatin1(b.wood)));
+        add<Picture>(frame, b.places, b.placesRect)
+            ->setPicture(QStringLiteral("galaxy.jpg"), false);
+        add<Picture>(frame, b.deal, b.dealRect)->setPicture(QString::fromLatin1(b.wood), true);
     }
 
     // The exercise page's backdrop: a click on the picture hides it, one on its
     // panel shows it again.
     auto* backdrop = add<Panel>(m_pages->widget(3), "Panel23", QRect(4, 8, 853, 525));
     backdrop->setBevels(Bevel::Lowered, Bevel::None);
-    auto* landscape = add<Picture>(backdrop, "Image1", QRect(0, 0, 853, 525));
-    landscape->setStretched(true);
-    landscape->setPixmap(picture(QStringLiteral("landscape.jpg")));
+    add<Picture>(backdrop, "Image1", QRect(0, 0, 853, 525))
+        ->setPicture(QStringLiteral("landscape.jpg"), true);
 }
 
 void MainWindow::buildBottomStrip() {
@@ -271,8 +267,8 @@ void MainWindow::buildBottomStrip() {
     auto* clock = add<Panel>(m_client, "Panel_Uhr", QRect(773, 585, 82, 36));
     clock->setBevels(Bevel::None, Bevel::Lowered);
     clock->setColour(kNavy);
-    auto* backdrop = add<Picture>(clock, "Image7", QRect(2, 2, 78, 32));
-    backdrop->setPixmap(picture(QStringLiteral("gradient.jpg")));
+    add<Picture>(clock, "Image7", QRect(2, 2, 78, 32))
+        ->setPicture(QStringLiteral("gradient.jpg"), false);
     for (auto [name, x] : {std::pair{"Label_Minuten", 9}, std::pair{"Label_Sekunden", 43}}) {
         auto* digits = add<QLabel>(clock, name, QRect(x, 6, 29, 19), QStringLiteral("00"));
         digits->setAlignment(Qt::AlignCenter);
@@ -314,7 +310,7 @@ void MainWindow::buildStatusBar() {
         auto* panel = add<QLabel>(m_statusBar, qPrintable(QStringLiteral("StatusBar1.%1").arg(i)),
                                   QRect(x, 0, widths[i], 19));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        panel->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+        panel->setFont(times(13));
         x += widths[i] + 2;
     }
 }

@@ -25,7 +25,7 @@ public:
     void requestEnd() override;
 
     int depth() const { return m_depth; }
-    // What ending does once no handler runs any more: quitting the application.
+    // What ending does once no handler runs any more: leaving the application's loop.
     void setEndAction(std::function<void()> action) { m_endAction = std::move(action); }
 
 private:
@@ -40,7 +40,9 @@ private:
 
     std::array<Timer, kTimerCount> m_timers;
     std::function<void(TimerId)> m_onTick;
-    std::function<void()> m_endAction = [] { QCoreApplication::quit(); };
+    // exit(), not quit(): quit() first asks every window to close, and the main
+    // window refuses a close that has not gone through the model.
+    std::function<void()> m_endAction = [] { QCoreApplication::exit(0); };
     int m_depth = 0;
     bool m_endRequested = false;
 };

@@ -1,5 +1,7 @@
 #include "app/view/widgets.h"
 
+#include "app/view/pictures.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -89,26 +91,32 @@ void Panel::mouseReleaseEvent(QMouseEvent* e) {
 
 Picture::Picture(QWidget* parent) : QWidget(parent) {}
 
-void Picture::setPixmap(const QPixmap& pixmap) {
-    m_pixmap = pixmap;
-    update();
-}
-
-void Picture::setStretched(bool stretched) {
+void Picture::setPicture(const QString& file, bool stretched, qreal detail) {
+    m_file = file;
     m_stretched = stretched;
+    m_detail = detail;
+    m_pixmap = QPixmap();
     update();
 }
 
 void Picture::paintEvent(QPaintEvent*) {
-    if (m_pixmap.isNull())
+    if (m_file.isEmpty() || size().isEmpty())
         return;
-    QPainter p(this);
-    if (m_stretched) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(rect(), m_pixmap);
-    } else {
-        p.drawPixmap(0, 0, m_pixmap);
+    const qreal dpr = devicePixelRatioF();
+    if (m_pixmap.isNull()) {
+        const qreal scale = dpr * m_detail;
+        m_pixmap = m_stretched ? picture(m_file, (QSizeF(size()) * scale).toSize())
+                               : pictureCut(m_file, size());
+        m_pixmap.setDevicePixelRatio(m_stretched ? scale : 1.0);
     }
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, m_detail < 1.0);
+    p.drawPixmap(0, 0, m_pixmap);
+}
+
+void Picture::resizeEvent(QResizeEvent*) {
+    if (m_stretched)
+        m_pixmap = QPixmap(); // decoded anew at the new size when next painted
 }
 
 void Picture::mousePressEvent(QMouseEvent* e) {

@@ -41,26 +41,32 @@ private:
 };
 
 // A picture: stretched over the control, or drawn at its own size from the
-// top-left corner and cut at the control's edges.
+// top-left corner and cut at the control's edges. It is decoded when it is first
+// painted, so pictures on pages nobody opens cost nothing, and a stretched one is
+// decoded at the size it is shown at.
 class Picture : public QWidget {
     Q_OBJECT
 public:
     explicit Picture(QWidget* parent = nullptr);
 
-    void setPixmap(const QPixmap& pixmap);
-    void setStretched(bool stretched);
+    // A file under :/pictures. A stretched picture may be kept at a fraction of the
+    // pixels it is shown at (detail below 1), for one that is mostly covered anyway.
+    void setPicture(const QString& file, bool stretched, qreal detail = 1.0);
 
 signals:
     void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap m_pixmap;
+    QString m_file;
+    QPixmap m_pixmap; // decoded, at the size it is drawn at when stretched
     bool m_stretched = false;
+    qreal m_detail = 1.0;
     bool m_pressed = false;
 };
 

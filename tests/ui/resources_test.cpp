@@ -78,9 +78,8 @@ void ResourcesTest::pictures() {
 }
 
 void ResourcesTest::stretchedPictureDecodesSmall() {
-    const QPixmap p = mavu::ui::picture(QStringLiteral("sunflowers.jpg"), QSize(1024, 600));
-    QVERIFY(p.width() >= 1024 && p.height() >= 590);
-    QVERIFY(p.width() < 1788);
+    const QPixmap p = mavu::ui::picture(QStringLiteral("sunflowers.jpg"), QSize(868, 700));
+    QCOMPARE(p.size(), QSize(868, 700));
 }
 
 QTEST_MAIN(ResourcesTest)
