@@ -43,7 +43,11 @@ void ProgramHost::start() {
         m_main.move(frame.topLeft());
     }
     m_main.show();
-    // The book list and notes windows are created here, hidden, with their issues.
+    // Then the book list and the notes window, both hidden.
+    m_bookList = std::make_unique<BookListWindow>(&m_main);
+    m_notes = std::make_unique<NotesWindow>(&m_main);
+    m_screen.addWindow(m_bookList.get());
+    m_screen.addWindow(m_notes.get());
     if (m_program->sound().soundOn())
         QTimer::singleShot(0, &m_sound, &QtSoundOutput::preload);
 }

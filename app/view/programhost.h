@@ -7,6 +7,7 @@
 #include "app/view/qteventloop.h"
 #include "app/view/qtplatform.h"
 #include "app/view/widgetscreen.h"
+#include "reference/view/referencewindows.h"
 #include "sound/view/qtsoundoutput.h"
 
 #include <memory>
@@ -23,6 +24,8 @@ public:
     void start();
 
     MainWindow& mainWindow() { return m_main; }
+    BookListWindow* bookList() { return m_bookList.get(); }
+    NotesWindow* notes() { return m_notes.get(); }
     Program& program() { return *m_program; }
     QtEventLoop& loop() { return m_loop; }
 
@@ -38,6 +41,8 @@ private:
     ClockSeededRandom m_random;
     SystemCalendar m_calendar;
     std::unique_ptr<Program> m_program;
+    std::unique_ptr<BookListWindow> m_bookList; // TForm2
+    std::unique_ptr<NotesWindow> m_notes;       // TForm3
 };
 
 } // namespace mavu::ui

@@ -70,6 +70,11 @@ void MainWindowTest::frameAndCaption() {
     QCOMPARE(w.minimumSize(), w.maximumSize());
     QCOMPARE(w.clientArea()->size(), QSize(mavu::kClientWidth, mavu::kClientHeight));
     QVERIFY(!m_host->program().firstPaintPending());
+    // The book list and the notes window exist from the start, hidden.
+    QCOMPARE(m_host->bookList()->objectName(), QStringLiteral("TForm2"));
+    QCOMPARE(m_host->notes()->objectName(), QStringLiteral("TForm3"));
+    QVERIFY(!m_host->bookList()->isVisible());
+    QVERIFY(!m_host->notes()->isVisible());
 }
 
 void MainWindowTest::geometry_data() {
