@@ -103,6 +103,14 @@ public:
     virtual void setCardMovable(int book, CardKind kind, bool movable) = 0;
     virtual void moveCard(int book, CardKind kind, int left, int top) = 0;
     virtual void raiseCard(int book, CardKind kind) = 0;
+    // Lets the user drag the pressed card, the button still held; returns on the
+    // release with the card's top-left in board pixels, negative off the board.
+    // Every other event is handled meanwhile.
+    struct Point {
+        int x = 0;
+        int y = 0;
+    };
+    virtual Point dragCard(int book, CardKind kind) = 0;
 
     // The main window's client area below its menu bar; controls keep their places.
     virtual void setClientSize(int width, int height) = 0;

@@ -1,6 +1,7 @@
 #include "app/model/program.h"
 
 #include "app/model/timings.h"
+#include "catalogue/model/catalogue.h"
 
 #include <string>
 
@@ -15,7 +16,8 @@ bool dealPicturesHiddenOn(int dayOfMonth) {
 } // namespace
 
 Program::Program(Platform platform)
-    : m_platform(platform), m_pause(platform.loop), m_sound(platform.sound, platform.screen) {
+    : m_platform(platform), m_pause(platform.loop), m_sound(platform.sound, platform.screen),
+      m_board(platform, m_pause, m_sound, m_page, [this] { showBackground(); }) {
     EventLoop& loop = m_platform.loop;
     loop.setTickHandler([this](TimerId id) { onTick(id); });
     // The timers as the window was laid out: all enabled until creation stops them.
@@ -51,40 +53,33 @@ void Program::FormCreate() {
     screen.setVisible("Image_BG91", !bare);
     screen.setVisible("Image_BG92", !bare);
     // 7. Game flags and counters of the other subsystems.
-    m_heb.Running = m_gri.Running = false;
+    SectionState& heb = m_board.state(kHebrewPage);
+    SectionState& gri = m_board.state(kGreekPage);
+    heb.Running = gri.Running = false;
     m_listOpen = false;
-    m_heb.HelpCount = m_gri.HelpCount = 0;
-    // 8, 9. Place grid and the binding of cards and labels: with the boards.
+    heb.HelpCount = gri.HelpCount = 0;
+    // 8. The place grid is fixed by the board layout (BoardGame::kGrid). 9.
+    m_board.bindCards();
     // 10.
     m_sound.start();
-    // 11. The streak counters of the immediate check join here with the boards.
+    // 11.
     m_platform.random.reseed();
+    m_board.resetStreaks();
     // 12.
     screen.setCaption("Button_Helfen", kHelpButtonCaption);
-    // 13. Option controls, and the same choices stored for both boards.
-    screen.setChecked("RadioButton_Mi1", false);
-    screen.setChecked("RadioButton_Mi2", true);
-    screen.setChecked("RadioButton_SofortCheck", true);
-    for (SectionState* s : {&m_heb, &m_gri}) {
-        s->Stacked = false;
-        s->SideBySide = true;
-        s->ImmediateCheck = true;
-        s->StopTime = false;
-        s->Rating = true;
-    }
-    // 14.
-    m_heb.BonusPoints = kHebrewStartBonus;
-    m_gri.BonusPoints = kGreekStartBonus;
+    // 13, 14. Option controls, the same choices stored for both boards, the bonus pools.
+    m_board.resetOptions();
     // 15.
     screen.setVisible("Panel_Uhr", false);
     stopTimer(TimerId::Timer_heb);
     stopTimer(TimerId::Timer_gri);
-    m_heb.Seconds = m_heb.Minutes = m_gri.Seconds = m_gri.Minutes = 0;
+    heb.Seconds = heb.Minutes = gri.Seconds = gri.Minutes = 0;
     // 16. Reading text fields of the information tab: with the information pages.
     // 17.
     m_page = kGreekPage;
     screen.setCurrentPage("PageControl1", m_page);
-    // 18. CurrentBook: with the boards.
+    // 18.
+    m_board.setCurrentBook(kFirstGreekBook);
     // 19.
     screen.lower("Panel18");
     screen.setVisible("Panel18", false);
@@ -93,8 +88,9 @@ void Program::FormCreate() {
     screen.move("Panel21", 0, 578);
     // 20. Reading pages of the information tab: with the information pages.
     // 21.
-    screen.setCaption("Panel_BonusPunkte", std::to_string(m_gri.BonusPoints));
-    // 22, 23. Information panels and the book cards on their places: with their tabs.
+    screen.setCaption("Panel_BonusPunkte", std::to_string(gri.BonusPoints));
+    // 22. Information panels: with the information pages. 23.
+    m_board.layAllBooks();
     // 24. Exercise view: with the exercise tab; its stop-watch stops here already.
     stopTimer(TimerId::Timer_Uebungen);
     // 25. LastHintPlace: with the place tooltips.
@@ -122,6 +118,11 @@ void Program::toggleBackground() {
     m_platform.screen.setVisible("Image8", m_image8Visible);
 }
 
+void Program::showBackground() {
+    m_image8Visible = true;
+    m_platform.screen.setVisible("Image8", true);
+}
+
 void Program::FormClick() {
     toggleBackground();
 }
@@ -143,6 +144,42 @@ void Program::Panel23Click() {
     m_platform.screen.setVisible("Image1", true);
 }
 
+void Program::PageControl1Change(int selected) {
+    Screen& screen = m_platform.screen;
+    // A running game pins its board.
+    for (int board : {kHebrewPage, kGreekPage}) {
+        if (m_board.state(board).Running) {
+            if (selected != board)
+                screen.setVisible("Panel24", true);
+            m_page = board;
+            screen.setCurrentPage("PageControl1", board);
+            return;
+        }
+    }
+    m_page = selected;
+    switch (selected) {
+    case kHebrewPage:
+    case kGreekPage:
+        stopTimer(TimerId::Timer1);
+        // The board display follows the active board here, with the learning aids.
+        for (std::string_view footer : {"Panel18", "Panel21"}) {
+            screen.setVisible(footer, false);
+            screen.lower(footer);
+        }
+        break;
+    case kInformationPage:
+        screen.setVisible("Panel18", true);
+        screen.raise("Panel18");
+        break;
+    case kExercisePage:
+        screen.setVisible("Panel21", true);
+        screen.raise("Panel21");
+        break;
+    default:
+        break;
+    }
+}
+
 void Program::Beenden1Click() {
     m_platform.loop.requestEnd();
 }
@@ -153,12 +190,18 @@ void Program::onTick(TimerId id) {
         m_pause.PauseTimerTimer();
         break;
     case TimerId::Timer_heb:
+        m_board.Timer_hebTimer();
+        break;
     case TimerId::Timer_gri:
+        m_board.Timer_griTimer();
+        break;
     case TimerId::Timer1:
+        m_board.Timer1Timer();
+        break;
     case TimerId::Timer_HintControl:
     case TimerId::Timer_Uebungen:
     case TimerId::ListTimer:
-        // Their handlers come with the boards, the exercise and the book list.
+        // Their handlers come with the place tooltips, the exercise and the book list.
         break;
     }
 }

@@ -4,7 +4,7 @@
 
 #include "app/model/pacedpause.h"
 #include "app/model/platform.h"
-#include "board/model/sectionstate.h"
+#include "board/model/boardgame.h"
 #include "sound/model/soundeffects.h"
 
 #include <string_view>
@@ -51,14 +51,17 @@ public:
     void Image1Click();
     void Panel23Click();
     void Beenden1Click();
+    // The user has selected another page of the main tab strip.
+    void PageControl1Change(int selected);
 
     // One tick of any of the program's timers.
     void onTick(TimerId id);
 
     PacedPause& pause() { return m_pause; }
     SoundEffects& sound() { return m_sound; }
+    BoardGame& board() { return m_board; }
 
-    const SectionState& section(int page) const { return page == kHebrewPage ? m_heb : m_gri; }
+    const SectionState& section(int page) const { return m_board.state(page); }
     bool firstPaintPending() const { return m_firstPaintPending; }
     bool image8Visible() const { return m_image8Visible; }
     int activePage() const { return m_page; }
@@ -67,19 +70,18 @@ public:
 
 private:
     void toggleBackground();
+    void showBackground();
     void stopTimer(TimerId id) { m_platform.loop.setEnabled(id, false); }
 
     Platform m_platform;
     PacedPause m_pause;
     SoundEffects m_sound;
-
-    SectionState m_heb; // Section_heb
-    SectionState m_gri; // Section_gri
+    int m_page = kGreekPage; // the selected page of PageControl1
+    BoardGame m_board;
 
     bool m_firstPaintPending = false; // FirstPaintPending
     bool m_listOpen = false;          // ListOpen: the book list window is open
     bool m_image8Visible = true;
-    int m_page = kGreekPage;
 };
 
 } // namespace mavu

@@ -161,6 +161,12 @@ void WidgetScreen::raiseCard(int book, CardKind kind) {
         w->raise();
 }
 
+Screen::Point WidgetScreen::dragCard(int book, CardKind kind) {
+    // The drag itself comes with the card widgets; until then a card stays put.
+    QWidget* w = find(cardName(book, kind).toStdString());
+    return w ? Point{w->x(), w->y()} : Point{};
+}
+
 void WidgetScreen::setClientSize(int width, int height) {
     m_main.setClientSize(width, height);
 }

@@ -33,6 +33,7 @@ public:
     void setCardMovable(int book, CardKind kind, bool movable) override;
     void moveCard(int book, CardKind kind, int left, int top) override;
     void raiseCard(int book, CardKind kind) override;
+    Point dragCard(int book, CardKind kind) override;
 
     void setClientSize(int width, int height) override;
     void setMainWindowEnabled(bool enabled) override;

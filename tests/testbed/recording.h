@@ -4,6 +4,7 @@
 
 #include "app/model/platform.h"
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <random>
@@ -59,6 +60,14 @@ public:
         card(book, k).top = top;
     }
     void raiseCard(int book, CardKind k) override { toFront(cardName(book, k)); }
+    // Drops the card at the next scripted point; without one it stays where it is.
+    Point dragCard(int book, CardKind k) override {
+        if (drops.empty())
+            return {card(book, k).left, card(book, k).top};
+        const Point p = drops.front();
+        drops.pop_front();
+        return p;
+    }
 
     void setClientSize(int w, int h) override { clientSize = {w, h}; }
     void setMainWindowEnabled(bool e) override { mainWindowEnabled = e; }
@@ -70,6 +79,7 @@ public:
     // Later in the list lies further in front.
     const std::vector<std::string>& stacking() const { return m_stacking; }
 
+    std::deque<Point> drops;
     std::pair<int, int> clientSize{0, 0};
     bool mainWindowEnabled = true;
     WindowState windowState = WindowState::Normal;

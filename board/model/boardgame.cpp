@@ -1,0 +1,614 @@
+#include "board/model/boardgame.h"
+
+#include "app/model/timings.h"
+#include "catalogue/model/catalogue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace mavu {
+namespace {
+
+using board::SectionInfo;
+
+// Colours of the check indicator.
+constexpr Rgb kCheckIdle{193, 198, 111}; // start-up; a Hebrew book game or any writer game starts
+constexpr Rgb kCheckGreekBooks{255, 255, 0}; // a Greek book game starts
+constexpr Rgb kCheckStopped{128, 128, 128};
+constexpr Rgb kCheckPressed{208, 219, 104};
+constexpr Rgb kCheckNotJudged{216, 219, 104};
+constexpr Rgb kCheckRight{116, 200, 32};
+constexpr Rgb kCheckWrong{255, 0, 0};
+
+constexpr std::string_view kStartBooks = "Start Bücher";
+constexpr std::string_view kStartWriters = "Start Schreiber";
+constexpr std::string_view kStop = "Stop";
+
+// The score needed for each rating text, best first.
+struct Band {
+    std::int64_t from;
+    std::string_view text;
+};
+constexpr Band kBands[] = {
+    {220, " absolute Spitze"}, {190, "  ausgezeichnet!"}, {160, "     sehr gut!"},
+    {140, "   wirklich gut!"}, {120, "   ziemlich gut"},  {100, "  schon ganz gut"},
+    {80, "   befriedigend"},   {40, "   lerne..lerne"},
+};
+constexpr std::string_view kSlowestText = " dauert zu lange!";
+
+// Halves go to the even neighbour.
+std::int64_t roundHalfEven(double v) {
+    return static_cast<std::int64_t>(std::nearbyint(v));
+}
+
+std::string_view startCaption(bool books) {
+    return books ? kStartBooks : kStartWriters;
+}
+std::string_view startButton(bool books) {
+    return books ? "Button_StartBuchnamen" : "Button_StartSchreibernamen";
+}
+
+} // namespace
+
+BoardGame::BoardGame(Platform platform, PacedPause& pause, SoundEffects& sound, const int& page,
+                     std::function<void()> showBackground)
+    : m_platform(platform), m_pause(pause), m_sound(sound), m_page(page),
+      m_showBackground(std::move(showBackground)) {
+    m_heb.BonusPoints = kHebrewStartBonus;
+    m_gri.BonusPoints = kGreekStartBonus;
+}
+
+void BoardGame::bindCards() {
+    Screen& screen = m_platform.screen;
+    for (int n = 1; n <= kBookCount; ++n) {
+        screen.setCardVisible(n, CardKind::Book, false);
+        screen.setCardVisible(n, CardKind::Writer, false);
+    }
+}
+
+void BoardGame::resetStreaks() {
+    m_rightStreak = 0;
+    m_praiseAfter = static_cast<std::uint8_t>(2 + m_platform.random.r(3));
+    m_wrongStreak = 0;
+    m_warnAfter = 2;
+}
+
+void BoardGame::resetOptions() {
+    Screen& screen = m_platform.screen;
+    m_options = OptionControls{};
+    screen.setChecked("RadioButton_Mi1", false);
+    screen.setChecked("RadioButton_Mi2", true);
+    screen.setChecked("RadioButton_SofortCheck", true);
+    for (SectionState* s : {&m_heb, &m_gri}) {
+        s->Stacked = m_options.stacked;
+        s->SideBySide = m_options.sideBySide;
+        s->ImmediateCheck = m_options.immediate;
+        s->StopTime = false;
+        s->Rating = true;
+    }
+    m_heb.BonusPoints = kHebrewStartBonus;
+    m_gri.BonusPoints = kGreekStartBonus;
+}
+
+void BoardGame::layAllBooks() {
+    LayBooksOnPlaces(board::kHebrew.first, board::kHebrew.last);
+    LayBooksOnPlaces(board::kGreek.first, board::kGreek.last);
+}
+
+void BoardGame::LayBooksOnPlaces(int first, int last) {
+    Screen& screen = m_platform.screen;
+    const int rows = first == 1 ? board::kHebrew.rows : board::kGreek.rows;
+    int column = 1, row = 1;
+    for (int n = first; n <= last; ++n) {
+        screen.setCardVisible(n, CardKind::Book, true);
+        screen.moveCard(n, CardKind::Book, kGrid.ColumnX[column], kGrid.RowY[row]);
+        screen.raiseCard(n, CardKind::Book);
+        screen.setCardMovable(n, CardKind::Book, false);
+        if (++column > board::kColumns) {
+            column = 1;
+            if (++row > rows)
+                row = 1;
+        }
+    }
+}
+
+// --- Starting, stopping and dealing -------------------------------------------------
+
+void BoardGame::Button_StartBuchnamenClick() {
+    startPressed(true);
+}
+void BoardGame::Button_StartSchreibernamenClick() {
+    startPressed(false);
+}
+
+void BoardGame::startPressed(bool books) {
+    Screen& screen = m_platform.screen;
+    m_platform.loop.setEnabled(TimerId::Timer1, false);
+    screen.setVisible("Panel24", false);
+    screen.setVisible("Panel_Help1", false);
+    screen.setVisible("Panel_Help2", false);
+    if (screen.mainWindowState() == WindowState::Normal && m_showBackground)
+        m_showBackground();
+    if (m_dealLock || m_page > 1)
+        return;
+    m_writerMode = !books;
+    const SectionInfo& s = active();
+    SectionState& board = state(s);
+    if (books) {
+        screen.setCaption("Panel_BonusPunkte", std::to_string(board.BonusPoints));
+        // The place tooltips' marks are reset here with the learning aids.
+    }
+    if (board.Running)
+        stopGame(s, books);
+    else
+        startGame(s, books);
+}
+
+void BoardGame::startGame(const SectionInfo& s, bool books) {
+    Screen& screen = m_platform.screen;
+    SectionState& board = state(s);
+    screen.setCaption(startButton(books), kStop);
+    screen.setEnabled(startButton(!books), false);
+    for (int p = s.first; p <= s.last; ++p)
+        m_placeTaken[static_cast<std::size_t>(p)] = false;
+    screen.setVisible(s.ratingPanel, false);
+    board.Laid = board.Errors = board.HelpCount = 0;
+    board.Seconds = board.Minutes = 0;
+    setCheckColour(books && s.page == board::kGreek.page ? kCheckGreekBooks : kCheckIdle);
+    setOptionsEnabled(false);
+    screen.setCaption("Panel_Abzahl_Cnt", "0");
+    screen.setCaption("Panel_Fehler_Cnt", "0");
+    m_dealLock = true;
+    if (books) {
+        HideWriterCards(s.first, s.last);
+    } else {
+        LayBooksOnPlaces(s.first, s.last);
+    }
+    DealCards(s, books);
+    m_dealLock = false;
+    m_platform.loop.setEnabled(s.clock, true);
+    board.Running = true;
+    if (books)
+        m_platform.loop.setEnabled(TimerId::Timer1, true);
+}
+
+void BoardGame::stopGame(const SectionInfo& s, bool books) {
+    Screen& screen = m_platform.screen;
+    SectionState& board = state(s);
+    screen.setCaption(startButton(books), startCaption(books));
+    screen.setEnabled(startButton(!books), true);
+    HideSectionCards(s, CardKind::Book);
+    HideSectionCards(s, CardKind::Writer);
+    board.Running = false;
+    m_platform.loop.setEnabled(s.clock, false);
+    board.Seconds = board.Minutes = 0;
+    ShowClock(0, 0);
+    setCheckColour(kCheckStopped);
+    setOptionsEnabled(true);
+    if (s.page == board::kHebrew.page) {
+        for (std::string_view panel : {"Panel_Help1", "Panel_Help2"}) {
+            screen.setVisible(panel, true);
+            screen.raise(panel);
+        }
+    }
+}
+
+void BoardGame::DealCards(const SectionInfo& s, bool books) {
+    Screen& screen = m_platform.screen;
+    Random& random = m_platform.random;
+    const CardKind kind = books ? CardKind::Book : CardKind::Writer;
+    random.reseed();
+    auto deal = [&](int n, int left, int top) {
+        CardState& c = m_cards[static_cast<std::size_t>(n)];
+        c.HomeLeft = c.PosLeft = left;
+        c.HomeTop = c.PosTop = top;
+        c.Place = 0;
+        c.BlinkCount = 0;
+        c.Correct = 1;
+    };
+    if (m_options.stacked) {
+        for (int n = s.first; n <= s.last; ++n) {
+            screen.setCardMovable(n, kind, true);
+            screen.setCardVisible(n, kind, true);
+            const int x = board::kStackedLeft + random.r(board::kStackedLeftRange);
+            const int y = board::kStackedTop + random.r(board::kStackedTopRange);
+            screen.moveCard(n, kind, x, y);
+            m_pause.PauseMs(timings::kStackedDealPauseMs);
+            deal(n, x, y);
+        }
+    }
+    if (m_options.sideBySide) {
+        std::array<bool, 67> used{};
+        int column = 1, row = 1;
+        for (int i = 0; i < s.size(); ++i) {
+            int k;
+            do
+                k = s.first + random.r(s.size());
+            while (used[static_cast<std::size_t>(k)]);
+            used[static_cast<std::size_t>(k)] = true;
+            screen.setCardMovable(k, kind, true);
+            screen.setCardVisible(k, kind, true);
+            const int left = kGrid.ColumnX[column] + board::kSideBySideShift;
+            const int top = kGrid.RowY[row] - row + (row == 1 ? 6 : 8);
+            screen.moveCard(k, kind, left, top);
+            deal(k, left, top);
+            m_pause.PauseMs(timings::kSideBySideDealPauseMs);
+            if (++row > board::kMaxRows) {
+                row = 1;
+                if (++column > board::kColumns)
+                    column = 1;
+            }
+        }
+    }
+    m_sound.PlayWave("Sound1");
+    m_pause.PauseMs(timings::kDealDonePauseMs);
+}
+
+void BoardGame::HideWriterCards(int first, int last) {
+    for (int n = first; n <= last; ++n) {
+        m_platform.screen.setCardVisible(n, CardKind::Writer, false);
+        m_platform.screen.setCardMovable(n, CardKind::Writer, true);
+    }
+}
+
+void BoardGame::HideSectionCards(const SectionInfo& s, CardKind kind) {
+    for (int n = s.first; n <= s.last; ++n)
+        m_platform.screen.setCardVisible(n, kind, false);
+}
+
+// --- The game clocks -----------------------------------------------------------------
+
+void BoardGame::clockTick(const SectionInfo& s) {
+    SectionState& board = state(s);
+    if (++board.Seconds == 60) {
+        board.Seconds = 0;
+        ++board.Minutes;
+    }
+    if (board.StopTime) {
+        m_sound.PlayWave("Sound7");
+        m_pause.PauseMs(timings::kClockTickPauseMs);
+        ShowClock(board.Seconds, board.Minutes);
+    }
+}
+
+void BoardGame::ShowClock(std::uint16_t seconds, std::uint16_t minutes) {
+    auto lastTwo = [](std::uint16_t v) {
+        const std::string s = "0" + std::to_string(v);
+        return s.substr(s.size() - 2);
+    };
+    m_platform.screen.setCaption("Label_Sekunden", lastTwo(seconds));
+    m_platform.screen.setCaption("Label_Minuten", lastTwo(minutes));
+}
+
+// --- Pressing, dragging and dropping ------------------------------------------------------
+
+void BoardGame::Image_01MouseDown(int book, CardKind kind) {
+    if (book < 1 || book > kBookCount)
+        return;
+    setCheckColour(kCheckPressed);
+    m_platform.screen.raiseCard(book, kind);
+    if (m_heb.Running || m_gri.Running)
+        MoveControl(book, kind);
+    const SectionInfo& s = active();
+    SectionState& board = state(s);
+    showCounters(board);
+    if (board.Running && board.Laid == s.size())
+        FinishGame(s);
+}
+
+void BoardGame::MoveControl(int n, CardKind kind) {
+    const auto [x, y] = m_platform.screen.dragCard(n, kind);
+    m_currentBook = n;
+    CardState& card = m_cards[static_cast<std::size_t>(n)];
+    const int x0 = card.PosLeft, y0 = card.PosTop, p0 = card.Place;
+    const SectionInfo& s = active();
+    SectionState& board = state(s);
+    const board::Cell cell = board::FindPlace(x, y);
+
+    enum class Outcome { Refused, Laid, Loose, DealArea } outcome;
+    int q = 0;
+    if (cell.column != 0 && cell.row != 0 && cell.row <= s.rows) {
+        q = board::placeOf(s, cell.column, cell.row);
+        outcome = m_placeTaken[static_cast<std::size_t>(q)] ? Outcome::Refused : Outcome::Laid;
+    } else if (cell.column != 0 && cell.row > s.rows + 1) {
+        // Rows 11 to 13 of the Greek board lie below its drop limit.
+        outcome = Outcome::Refused;
+    } else if (x >= board::kDealAreaLeft) {
+        // (The Greek board's row 10, which has no places, comes here and below too:
+        // a drop there counts as one where no place was found.)
+        outcome = Outcome::DealArea;
+    } else {
+        outcome = y <= s.dropLimit ? Outcome::Loose : Outcome::Refused;
+    }
+
+    const bool cameFromDealArea = x0 >= board::kDealAreaLeft;
+    auto freeOldPlace = [&] {
+        if (p0 > 0)
+            m_placeTaken[static_cast<std::size_t>(p0)] = false;
+    };
+    int left = x0, top = y0;
+    switch (outcome) {
+    case Outcome::Refused:
+        break;
+    case Outcome::Laid:
+        left = kGrid.ColumnX[cell.column];
+        top = kGrid.RowY[cell.row];
+        if (cameFromDealArea)
+            ++board.Laid;
+        freeOldPlace();
+        m_placeTaken[static_cast<std::size_t>(q)] = true;
+        card.Place = q;
+        break;
+    case Outcome::Loose:
+        left = x;
+        top = y;
+        if (cameFromDealArea)
+            ++board.Laid;
+        freeOldPlace();
+        card.Place = 0;
+        break;
+    case Outcome::DealArea:
+        if (m_options.stacked) {
+            left = x;
+            top = y;
+        } else {
+            left = card.HomeLeft;
+            top = card.HomeTop;
+        }
+        if (!cameFromDealArea)
+            --board.Laid;
+        freeOldPlace();
+        card.Place = 0;
+        card.Correct = 1;
+        break;
+    }
+    m_platform.screen.moveCard(n, kind, left, top);
+    card.PosLeft = left;
+    card.PosTop = top;
+
+    if (!m_options.immediate)
+        return;
+    if (left < board::kJudgedLeftLimit && top < s.dropLimit)
+        judge(s, n);
+    else
+        setCheckColour(kCheckNotJudged);
+}
+
+void BoardGame::judge(const SectionInfo& s, int n) {
+    CardState& card = m_cards[static_cast<std::size_t>(n)];
+    const int p = card.Place;
+    const bool right = n == p || (m_writerMode && board::SameWriter(p, n));
+    if (right) {
+        card.Correct = 1;
+        setCheckColour(kCheckRight);
+        if (m_sound.boardSoundOn()) {
+            if (++m_rightStreak > m_praiseAfter) {
+                m_sound.PlayWave("Sound6");
+                m_pause.PauseMs(timings::kPraisePauseMs);
+                m_rightStreak = 0;
+                m_praiseAfter = static_cast<std::uint8_t>(4 + m_platform.random.r(7));
+            }
+        }
+        return;
+    }
+    card.Correct = 0;
+    card.BlinkCard = static_cast<std::uint8_t>(n);
+    if (m_sound.boardSoundOn()) {
+        if (++m_wrongStreak > m_warnAfter) {
+            m_sound.PlayWave("Sound3");
+            m_pause.PauseMs(timings::kWarningPauseMs);
+            m_wrongStreak = 0;
+            m_warnAfter = static_cast<std::uint8_t>(1 + m_platform.random.r(3));
+        } else {
+            m_sound.PlayWave("Sound5");
+            m_pause.PauseMs(timings::kWarningPauseMs);
+        }
+    }
+    // Other presses may have run during the pause; the check still ends as it began.
+    setCheckColour(kCheckWrong);
+    m_rightStreak = static_cast<std::uint8_t>(m_praiseAfter + 2);
+    ++state(s).Errors;
+}
+
+void BoardGame::Timer1Timer() {
+    const SectionInfo& s = active();
+    Screen& screen = m_platform.screen;
+    for (int i = s.first; i <= s.last; ++i) {
+        CardState& c = m_cards[static_cast<std::size_t>(i)];
+        if (c.Correct) {
+            screen.setCardVisible(i, CardKind::Book, true);
+            c.BlinkCount = 0;
+            continue;
+        }
+        const int blinking = c.BlinkCard >= 1 && c.BlinkCard <= kBookCount ? c.BlinkCard : i;
+        if (++c.BlinkCount <= 9) {
+            screen.setCardVisible(blinking, CardKind::Book, true);
+        } else {
+            screen.setCardVisible(blinking, CardKind::Book, false);
+            c.BlinkCount = 0;
+        }
+    }
+}
+
+// --- The end of a game -----------------------------------------------------------------
+
+void BoardGame::FinishGame(const SectionInfo& s) {
+    SectionState& board = state(s);
+    board.Running = false;
+    m_platform.loop.setEnabled(s.clock, false);
+    m_sound.PlayWave("Sound4");
+    m_pause.PauseMs(timings::kFanfareFirstPauseMs);
+    m_sound.PlayWave("Sound4");
+    m_pause.PauseMs(timings::kFanfareSecondPauseMs);
+    if (m_options.atEnd)
+        CheckAtEnd(s);
+    RateGame(s);
+    restoreStartButtons();
+    m_platform.screen.setVisible("Label5", false);
+}
+
+void BoardGame::CheckAtEnd(const SectionInfo& s) {
+    m_platform.loop.setEnabled(TimerId::Timer1, false);
+    SectionState& board = state(s);
+    board.Running = false;
+    int errors = 0;
+    if (m_writerMode) {
+        // A writer game is judged by its writer cards: each on its own place or on a
+        // place of its writer group. (Its book cards lie fixed on their places.)
+        for (int n = s.first; n <= s.last; ++n) {
+            const int p = m_cards[static_cast<std::size_t>(n)].Place;
+            if (p != n && !board::SameWriter(p, n))
+                ++errors;
+        }
+    } else {
+        for (int n = s.first; n <= s.last; ++n) {
+            const board::Cell home = board::cellOfPlace(n);
+            const CardState& c = m_cards[static_cast<std::size_t>(n)];
+            if (c.PosLeft != kGrid.ColumnX[home.column] || c.PosTop != kGrid.RowY[home.row])
+                ++errors;
+        }
+    }
+    board.Errors = errors;
+    setCheckColour(errors == 0 ? kCheckRight : kCheckWrong);
+    restoreStartButtons();
+}
+
+Score BoardGame::rate(const SectionInfo& s, std::int64_t seconds, std::int64_t credit, int errors,
+                      int helpCount, int laid, bool stopTime, bool stacked, bool writerGame) {
+    // A game faster than its credit counts as taking no time at all, so a faster
+    // game never scores lower; nothing here wraps, however long the game.
+    std::int64_t t = std::max<std::int64_t>(0, seconds - credit);
+    if (stopTime)
+        t -= t / 27;
+    if (stacked)
+        t -= t / 10;
+    if (writerGame)
+        t += t / 8;
+    Score score;
+    score.adjustedTime = t;
+    score.penalty = roundHalfEven(s.weight * (3.0 * errors + 2.0 * helpCount));
+    const std::int64_t withPenalty = t + score.penalty + 1;
+    score.score = roundHalfEven(195.0 * laid * s.weight / static_cast<double>(withPenalty));
+    score.text = ratingText(score.score);
+    return score;
+}
+
+std::string_view BoardGame::ratingText(std::int64_t score) {
+    for (const Band& b : kBands)
+        if (score >= b.from)
+            return b.text;
+    return kSlowestText;
+}
+
+void BoardGame::RateGame(const SectionInfo& s) {
+    Screen& screen = m_platform.screen;
+    SectionState& board = state(s);
+    setOptionsEnabled(true);
+    const std::int64_t seconds = board.Seconds + 60 * std::int64_t{board.Minutes};
+    const std::uint8_t credit = TakeBonusCredit(board);
+    const Score score = rate(s, seconds, credit, board.Errors, board.HelpCount, board.Laid,
+                             board.StopTime, m_options.stacked, m_writerMode);
+    screen.setCaption("Panel_Fehler_Cnt", std::to_string(board.Errors));
+    ++m_ratings;
+    if (board.Rating) {
+        screen.setCaption(s.ratingPanel, score.text);
+        screen.setVisible(s.ratingPanel, true);
+    }
+}
+
+std::uint8_t BoardGame::TakeBonusCredit(SectionState& board) {
+    const auto credit = static_cast<std::uint8_t>(board.BonusPoints / 4);
+    board.BonusPoints = static_cast<std::uint8_t>(board.BonusPoints - credit);
+    m_platform.screen.setCaption("Panel_BonusPunkte", std::to_string(board.BonusPoints));
+    return credit;
+}
+
+void BoardGame::restoreStartButtons() {
+    Screen& screen = m_platform.screen;
+    for (bool books : {true, false}) {
+        screen.setEnabled(startButton(books), true);
+        screen.setCaption(startButton(books), startCaption(books));
+    }
+}
+
+// --- Options and displays --------------------------------------------------------------
+
+void BoardGame::RadioButton_Mi1Click(bool checked) {
+    m_options.stacked = checked;
+    m_options.sideBySide = !checked;
+    SectionState& board = state(active());
+    if (!board.Running) {
+        board.Stacked = checked;
+        board.SideBySide = !checked;
+    }
+}
+
+void BoardGame::RadioButton_Mi2Click(bool checked) {
+    m_options.sideBySide = checked;
+    m_options.stacked = !checked;
+    SectionState& board = state(active());
+    if (!board.Running) {
+        board.SideBySide = checked;
+        board.Stacked = !checked;
+    }
+}
+
+void BoardGame::CheckBox_stoppenClick(bool checked) {
+    m_options.stopTime = checked;
+    SectionState& board = state(active());
+    if (!board.Running)
+        board.StopTime = checked;
+    m_platform.screen.setVisible("Panel_Uhr", board.StopTime);
+}
+
+void BoardGame::CheckBox_bewertenClick(bool checked) {
+    m_options.rating = checked;
+    const SectionInfo& s = active();
+    SectionState& board = state(s);
+    if (!board.Running)
+        board.Rating = checked;
+    Screen& screen = m_platform.screen;
+    if (board.Rating) {
+        screen.setCaption(s.ratingPanel, "");
+        if (!board.StopTime) {
+            screen.setChecked("CheckBox_stoppen", true);
+            CheckBox_stoppenClick(true);
+        }
+    } else {
+        screen.setVisible(s.ratingPanel, false);
+    }
+}
+
+// The check mode is kept per board like the other options, and, as it acts on the
+// running game's next drop, also while a game runs.
+void BoardGame::RadioButton_SofortCheckClick(bool checked) {
+    m_options.immediate = checked;
+    m_options.atEnd = !checked;
+    state(active()).ImmediateCheck = checked;
+}
+
+void BoardGame::RadioButton_EndeCheckClick(bool checked) {
+    m_options.atEnd = checked;
+    m_options.immediate = !checked;
+    state(active()).ImmediateCheck = !checked;
+    if (checked)
+        setCheckColour(kCheckNotJudged);
+}
+
+void BoardGame::setOptionsEnabled(bool enabled) {
+    for (std::string_view control :
+         {"RadioButton_Mi1", "RadioButton_Mi2", "CheckBox_stoppen", "CheckBox_bewerten"})
+        m_platform.screen.setEnabled(control, enabled);
+}
+
+void BoardGame::showCounters(const SectionState& board) {
+    m_platform.screen.setCaption("Panel_Abzahl_Cnt", std::to_string(board.Laid));
+    m_platform.screen.setCaption("Panel_Fehler_Cnt", std::to_string(board.Errors));
+}
+
+void BoardGame::setCheckColour(Rgb colour) {
+    m_platform.screen.setColour("Panel_Check", colour);
+}
+
+} // namespace mavu

@@ -1,0 +1,146 @@
+// The ordering game on its two boards: the cards and places, dealing, dropping,
+// the immediate check, the blink, the end of a game with its score and rating,
+// and the option controls below the boards.
+#pragma once
+
+#include "app/model/pacedpause.h"
+#include "app/model/platform.h"
+#include "board/model/geometry.h"
+#include "board/model/sectionstate.h"
+#include "sound/model/soundeffects.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace mavu {
+
+// Book card and writer card of a book share one record.
+struct CardState {
+    std::int32_t HomeLeft = 0; // where the last deal put the card
+    std::int32_t HomeTop = 0;
+    std::int32_t PosLeft = 0; // where it lies now; negative after a drop off the board
+    std::int32_t PosTop = 0;
+    std::int32_t Place = 0;      // the place it lies on, 0 for none
+    std::uint8_t BlinkCard = 0;  // the book card that blinks while this one is wrong
+    std::uint8_t BlinkCount = 0; // blink ticks, 0..9 between ticks
+    std::uint8_t Correct = 1;    // 0: judged wrong by the immediate check
+};
+
+// The shared option controls as the user left them; the game reads them, as it
+// reads the buttons themselves, at the moment it needs them.
+struct OptionControls {
+    bool stacked = false;   // RadioButton_Mi1 "Übereinander legen"
+    bool sideBySide = true; // RadioButton_Mi2 "Nebeneinander legen"
+    bool stopTime = false;  // CheckBox_stoppen "Zeit stoppen"
+    bool rating = true;     // CheckBox_bewerten "mit Bewertung"
+    bool immediate = true;  // RadioButton_SofortCheck "Sofort prüfen"
+    bool atEnd = false;     // RadioButton_EndeCheck "Am Ende Prüfen"
+};
+
+// The rating of a finished game.
+struct Score {
+    std::int64_t adjustedTime = 0; // T after the credit and the option adjustments
+    std::int64_t penalty = 0;      // D
+    std::int64_t score = 0;        // S
+    std::string_view text;
+};
+
+class BoardGame {
+public:
+    // `page` is the main tab strip's page; `showBackground` shows the window's
+    // background picture, as every start press does in a window of normal size.
+    BoardGame(Platform platform, PacedPause& pause, SoundEffects& sound, const int& page,
+              std::function<void()> showBackground);
+
+    // Start-up, in the main window's creation order.
+    void bindCards();    // all 132 cards hidden, the place tooltips off
+    void resetStreaks(); // after the generator is seeded
+    void resetOptions(); // the option controls and both boards' choices
+    void layAllBooks();  // every book card on its own place
+
+    // Handlers.
+    void Button_StartBuchnamenClick();
+    void Button_StartSchreibernamenClick();
+    void Image_01MouseDown(int book, CardKind kind);
+    void Timer_hebTimer() { clockTick(board::kHebrew); }
+    void Timer_griTimer() { clockTick(board::kGreek); }
+    void Timer1Timer();
+    void RadioButton_Mi1Click(bool checked);
+    void RadioButton_Mi2Click(bool checked);
+    void CheckBox_stoppenClick(bool checked);
+    void CheckBox_bewertenClick(bool checked);
+    void RadioButton_SofortCheckClick(bool checked);
+    void RadioButton_EndeCheckClick(bool checked);
+
+    void LayBooksOnPlaces(int first, int last);
+
+    // The score of a game with these counts, time and options; pure.
+    static Score rate(const board::SectionInfo& s, std::int64_t seconds, std::int64_t credit,
+                      int errors, int helpCount, int laid, bool stopTime, bool stacked,
+                      bool writerGame);
+    static std::string_view ratingText(std::int64_t score);
+
+    SectionState& state(const board::SectionInfo& s) { return s.page == 0 ? m_heb : m_gri; }
+    const SectionState& state(int page) const { return page == 0 ? m_heb : m_gri; }
+    SectionState& state(int page) { return page == 0 ? m_heb : m_gri; }
+    const CardState& card(int book) const { return m_cards[static_cast<std::size_t>(book)]; }
+    bool placeTaken(int place) const { return m_placeTaken[static_cast<std::size_t>(place)]; }
+    bool writerMode() const { return m_writerMode; }
+    bool dealLock() const { return m_dealLock; }
+    int currentBook() const { return m_currentBook; }
+    void setCurrentBook(int book) { m_currentBook = book; }
+    const OptionControls& options() const { return m_options; }
+    int ratings() const { return m_ratings; }
+    std::uint8_t rightStreak() const { return m_rightStreak; }
+    std::uint8_t praiseAfter() const { return m_praiseAfter; }
+    std::uint8_t wrongStreak() const { return m_wrongStreak; }
+    std::uint8_t warnAfter() const { return m_warnAfter; }
+
+    static constexpr board::Grid kGrid = board::makeGrid();
+
+private:
+    const board::SectionInfo& active() const { return board::sectionOfPage(m_page); }
+    void startPressed(bool books);
+    void startGame(const board::SectionInfo& s, bool books);
+    void stopGame(const board::SectionInfo& s, bool books);
+    void DealCards(const board::SectionInfo& s, bool books);
+    void HideWriterCards(int first, int last);
+    void HideSectionCards(const board::SectionInfo& s, CardKind kind);
+    void clockTick(const board::SectionInfo& s);
+    void ShowClock(std::uint16_t seconds, std::uint16_t minutes);
+    void MoveControl(int book, CardKind kind);
+    void judge(const board::SectionInfo& s, int book);
+    void FinishGame(const board::SectionInfo& s);
+    void CheckAtEnd(const board::SectionInfo& s);
+    void RateGame(const board::SectionInfo& s);
+    std::uint8_t TakeBonusCredit(SectionState& board);
+    void setOptionsEnabled(bool enabled);
+    void showCounters(const SectionState& board);
+    void setCheckColour(Rgb colour);
+    void restoreStartButtons();
+
+    Platform m_platform;
+    PacedPause& m_pause;
+    SoundEffects& m_sound;
+    const int& m_page;
+    std::function<void()> m_showBackground;
+
+    SectionState m_heb;                  // Section_heb
+    SectionState m_gri;                  // Section_gri
+    std::array<CardState, 67> m_cards{}; // Cards, by book 1..66
+    std::array<bool, 67> m_placeTaken{}; // PlaceTaken, by place 1..66
+    OptionControls m_options;
+
+    bool m_writerMode = false;      // WriterMode
+    bool m_dealLock = false;        // DealLock
+    int m_currentBook = 40;         // CurrentBook
+    std::uint8_t m_rightStreak = 0; // RightStreak
+    std::uint8_t m_praiseAfter = 2; // PraiseAfter
+    std::uint8_t m_wrongStreak = 0; // WrongStreak
+    std::uint8_t m_warnAfter = 2;   // WarnAfter
+    int m_ratings = 0;              // games rated so far, for the tests' bookkeeping
+};
+
+} // namespace mavu

@@ -1,0 +1,91 @@
+#include "board/model/geometry.h"
+
+#include <cstdlib>
+
+namespace mavu::board {
+namespace {
+
+constexpr Grid kGrid = makeGrid();
+
+struct WriterGroup {
+    int first;
+    int last;                 // a range, or
+    std::array<int, 5> books; // single books when last is 0
+};
+
+// Books whose writer cards show the same name. 11/12 ("Jeremia" with the mark) and
+// 24/25 ("Jeremia" without) are two groups.
+constexpr WriterGroup kWriterGroups[] = {
+    {0, 0, {2, 3, 4, 5}},
+    {0, 0, {7, 8}},
+    {0, 0, {11, 12}},
+    {0, 0, {13, 14}},
+    {0, 0, {21, 22}},
+    {0, 0, {24, 25}},
+    {0, 0, {43, 62, 63, 64, 66}},
+    {45, 57, {}},
+    {0, 0, {60, 61}},
+};
+
+bool inGroup(const WriterGroup& g, int book) {
+    if (g.last != 0)
+        return book >= g.first && book <= g.last;
+    for (int b : g.books)
+        if (b != 0 && b == book)
+            return true;
+    return false;
+}
+
+// The number formed by the last two characters, trailing blanks removed.
+int trailingNumber(std::string_view name) {
+    while (!name.empty() && name.back() == ' ')
+        name.remove_suffix(1);
+    if (name.size() < 2)
+        return 0;
+    const char a = name[name.size() - 2], b = name[name.size() - 1];
+    if (a < '0' || a > '9' || b < '0' || b > '9')
+        return 0;
+    return (a - '0') * 10 + (b - '0');
+}
+
+} // namespace
+
+Cell FindPlace(int x, int y) {
+    if (x < 0)
+        x = 1;
+    if (y < 0)
+        y = 1;
+    Cell cell;
+    for (int c = 1; c <= kColumns; ++c)
+        if (std::abs(x - kGrid.ColumnX[c]) < kColumnReach)
+            cell.column = c;
+    for (int r = 1; r <= kMaxRows; ++r)
+        if (std::abs(y - kGrid.RowY[r]) < kRowReach)
+            cell.row = r;
+    return cell;
+}
+
+bool SameWriter(int place, int book) {
+    for (const WriterGroup& g : kWriterGroups)
+        if (inGroup(g, place) && inGroup(g, book))
+            return true;
+    return false;
+}
+
+Binding bindByName(std::string_view name) {
+    Bound kind = Bound::None;
+    if (name.substr(0, 6) == "Image_")
+        kind = Bound::BookCard;
+    else if (name.substr(0, 11) == "I_Schreiber")
+        kind = Bound::WriterCard;
+    else if (name.substr(0, 6) == "Label_" && name.size() == 8)
+        kind = Bound::PlaceLabel;
+    if (kind == Bound::None)
+        return {};
+    const int n = trailingNumber(name);
+    if (n < 1 || n > 66)
+        return {};
+    return {kind, n};
+}
+
+} // namespace mavu::board

@@ -1,0 +1,522 @@
+// The ordering game on the virtual clock: deals, drops, checks and whole games.
+#include "app/model/timings.h"
+#include "tests/testbed/testprogram.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace mavu {
+namespace {
+
+using board::FindPlace;
+using board::SameWriter;
+using test::TestProgram;
+constexpr auto kGrid = BoardGame::kGrid;
+
+// --- Geometry and lookups -------------------------------------------------------
+
+TEST(BoardGeometry, PlacesLieOnTheGridAtStartUp) {
+    TestProgram t;
+    t.start();
+    struct Case {
+        int book, left, top;
+    };
+    for (const Case& c : {Case{1, 3, 11}, Case{2, 135, 11}, Case{4, 3, 48}, Case{39, 267, 477},
+                          Case{40, 3, 11}, Case{66, 267, 321}}) {
+        const auto& card = t.screen.card(c.book, CardKind::Book);
+        EXPECT_EQ(std::make_pair(card.left, card.top), std::make_pair(c.left, c.top)) << c.book;
+        EXPECT_TRUE(card.visible);
+        EXPECT_FALSE(card.movable);
+        EXPECT_FALSE(t.screen.card(c.book, CardKind::Writer).visible);
+    }
+    // Later books lie on top.
+    const auto& z = t.screen.stacking();
+    EXPECT_LT(std::find(z.begin(), z.end(), "Image_01"), std::find(z.begin(), z.end(), "Image_39"));
+}
+
+TEST(BoardGeometry, FindPlace) {
+    struct Case {
+        int x, y, column, row;
+    };
+    for (const Case& c : {
+             Case{70, 20, 2, 1},   // place 2
+             Case{69, 20, 0, 1},   // between the columns
+             Case{201, 20, 0, 1},  //
+             Case{10, 24, 1, 2},   // rows 1 and 2 both match: the lower wins
+             Case{10, 23, 1, 1},   //
+             Case{10, 102, 1, 4},  //
+             Case{10, 101, 1, 3},  //
+             Case{-20, -5, 1, 1},  // off the board counts as 1, 1
+             Case{300, 600, 3, 0}, // below every row
+             Case{10, 400, 1, 11}, // rows up to 13 whatever the board
+         }) {
+        const board::Cell cell = FindPlace(c.x, c.y);
+        EXPECT_EQ(cell.column, c.column) << c.x << "," << c.y;
+        EXPECT_EQ(cell.row, c.row) << c.x << "," << c.y;
+    }
+}
+
+TEST(BoardGeometry, SameWriterGroups) {
+    EXPECT_TRUE(SameWriter(11, 12));
+    EXPECT_FALSE(SameWriter(11, 24)); // Jeremia with the mark and without: two groups
+    EXPECT_TRUE(SameWriter(66, 43));
+    EXPECT_FALSE(SameWriter(2, 1)); // Genesis is in no group
+    EXPECT_TRUE(SameWriter(45, 57));
+    EXPECT_FALSE(SameWriter(58, 45));
+    EXPECT_FALSE(SameWriter(0, 1));
+    EXPECT_FALSE(SameWriter(0, 0));
+}
+
+TEST(BoardGeometry, WidgetsBindByName) {
+    using board::Bound;
+    struct Case {
+        const char* name;
+        Bound kind;
+        int book;
+    };
+    for (const Case& c :
+         {Case{"Image_01", Bound::BookCard, 1}, Case{"Image_66", Bound::BookCard, 66},
+          Case{"I_Schreiber_21", Bound::WriterCard, 21}, Case{"Label_40", Bound::PlaceLabel, 40},
+          Case{"Image_94", Bound::None, 0}, Case{"Image_BG91", Bound::None, 0},
+          Case{"Label_Minuten", Bound::None, 0}, Case{"Label_Autor", Bound::None, 0},
+          Case{"Label_00", Bound::None, 0}, Case{"Image8", Bound::None, 0}}) {
+        const board::Binding b = board::bindByName(c.name);
+        EXPECT_EQ(b.kind, c.kind) << c.name;
+        EXPECT_EQ(b.book, c.book) << c.name;
+    }
+}
+
+// --- A program on a board -----------------------------------------------------------
+
+struct Board : ::testing::Test {
+    explicit Board(int soundDevices = 1) : t(soundDevices) { t.start(); }
+
+    BoardGame& game() { return t.program.board(); }
+    const SectionState& heb() { return t.program.section(kHebrewPage); }
+    const SectionState& gri() { return t.program.section(kGreekPage); }
+    void onPage(int page) { t.program.PageControl1Change(page); }
+    // A press that runs to its end, pauses included.
+    void startBooks() {
+        run([&] { game().Button_StartBuchnamenClick(); });
+    }
+    void startWriters() {
+        run([&] { game().Button_StartSchreibernamenClick(); });
+    }
+    void drop(int book, int x, int y, CardKind kind = CardKind::Book) {
+        t.screen.drops.push_back({x, y});
+        run([&] { game().Image_01MouseDown(book, kind); });
+    }
+    void dropOnPlace(int book, int place, CardKind kind = CardKind::Book) {
+        const board::Cell cell = board::cellOfPlace(place);
+        drop(book, kGrid.ColumnX[cell.column], kGrid.RowY[cell.row], kind);
+    }
+    void run(std::function<void()> event) {
+        t.clock.after(0, std::move(event));
+        t.clock.runFor(0);
+    }
+    TestProgram t;
+};
+
+TEST_F(Board, AGreekSideBySideDealFillsTwoColumnsAndTopsTheThird) {
+    startBooks();
+    std::multiset<int> lefts;
+    std::set<std::pair<int, int>> spots;
+    for (int n = 40; n <= 66; ++n) {
+        const auto& c = t.screen.card(n, CardKind::Book);
+        EXPECT_TRUE(c.visible && c.movable) << n;
+        lefts.insert(c.left);
+        spots.insert({c.left, c.top});
+        EXPECT_EQ(game().card(n).HomeLeft, c.left);
+        EXPECT_EQ(game().card(n).PosTop, c.top);
+    }
+    EXPECT_EQ(lefts.count(415), 13u);
+    EXPECT_EQ(lefts.count(547), 13u);
+    EXPECT_EQ(lefts.count(679), 1u);
+    EXPECT_TRUE(spots.count({679, 16}));
+    EXPECT_EQ(spots.size(), 27u); // every card exactly once
+    EXPECT_TRUE(gri().Running);
+    EXPECT_EQ(t.screen["Button_StartBuchnamen"].caption, "Stop");
+    EXPECT_FALSE(t.screen["Button_StartSchreibernamen"].enabled);
+    EXPECT_FALSE(t.screen["RadioButton_Mi1"].enabled);
+    EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{255, 255, 0}));
+    // 27 × 39 ms, then the closing sound and its pause.
+    EXPECT_EQ(t.clock.now(), 27 * timings::kSideBySideDealPauseMs + timings::kDealDonePauseMs);
+    EXPECT_EQ(t.sound.played.back(), 1);
+}
+
+TEST_F(Board, AStackedDealKeepsToItsBoundsAndDealsEveryCard) {
+    onPage(kHebrewPage);
+    game().RadioButton_Mi1Click(true);
+    startBooks();
+    for (int n = 1; n <= 39; ++n) {
+        const auto& c = t.screen.card(n, CardKind::Book);
+        EXPECT_GE(c.left, 419);
+        EXPECT_LE(c.left, 663);
+        EXPECT_GE(c.top, 42);
+        EXPECT_LE(c.top, 446);
+        EXPECT_EQ(game().card(n).HomeTop, c.top);
+    }
+    EXPECT_EQ(t.clock.now(), 39 * timings::kStackedDealPauseMs + timings::kDealDonePauseMs);
+    EXPECT_TRUE(heb().Stacked);
+    EXPECT_FALSE(gri().Stacked);
+}
+
+TEST_F(Board, StopRightAfterAStartClearsTheBoard) {
+    startBooks();
+    run([&] { game().Button_StartBuchnamenClick(); });
+    for (int n = 40; n <= 66; ++n)
+        EXPECT_FALSE(t.screen.card(n, CardKind::Book).visible) << n;
+    EXPECT_FALSE(gri().Running);
+    EXPECT_EQ(t.screen["Label_Minuten"].caption, "00");
+    EXPECT_EQ(t.screen["Panel_Abzahl_Cnt"].caption, "0");
+    EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{128, 128, 128}));
+    EXPECT_EQ(t.screen["Button_StartBuchnamen"].caption, "Start Bücher");
+}
+
+TEST_F(Board, TheClockCountsAndShowsItselfWithZeitStoppen) {
+    game().CheckBox_stoppenClick(true);
+    EXPECT_TRUE(t.screen["Panel_Uhr"].visible);
+    startBooks();
+    t.clock.runFor(65 * 1000);
+    EXPECT_EQ(gri().Minutes, 1);
+    EXPECT_EQ(gri().Seconds, 5);
+    EXPECT_EQ(t.screen["Label_Minuten"].caption, "01");
+    EXPECT_EQ(t.screen["Label_Sekunden"].caption, "05");
+    EXPECT_EQ(std::count(t.sound.played.begin(), t.sound.played.end(), 7), 65);
+}
+
+TEST_F(Board, AWriterStartLaysTheBookCardsFirst) {
+    startBooks();
+    run([&] { game().Button_StartBuchnamenClick(); }); // stop
+    startWriters();
+    for (int n = 40; n <= 66; ++n) {
+        const board::Cell home = board::cellOfPlace(n);
+        const auto& book = t.screen.card(n, CardKind::Book);
+        EXPECT_TRUE(book.visible);
+        EXPECT_EQ(book.left, kGrid.ColumnX[home.column]);
+        EXPECT_TRUE(t.screen.card(n, CardKind::Writer).visible);
+    }
+    EXPECT_TRUE(game().writerMode());
+}
+
+TEST_F(Board, AStartPressOnTheInformationPageOnlyHidesThePanels) {
+    onPage(kInformationPage);
+    t.screen.setVisible("Panel24", true);
+    startBooks();
+    EXPECT_FALSE(t.screen["Panel24"].visible);
+    EXPECT_FALSE(t.screen["Panel_Help1"].visible);
+    EXPECT_FALSE(gri().Running);
+    EXPECT_FALSE(heb().Running);
+}
+
+// --- The drop rules --------------------------------------------------------------------
+
+struct DropCase {
+    const char* what;
+    int page;
+    int x, y;
+    bool stacked;
+    int left, top; // -1: back where it was; -2: back at its dealt spot
+    int laid;
+    int place;
+};
+
+class Drop : public Board, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(Drop, Outcome) {
+    const DropCase& c = GetParam();
+    onPage(c.page);
+    game().RadioButton_EndeCheckClick(true); // judged nowhere: only the outcome counts
+    if (c.stacked)
+        game().RadioButton_Mi1Click(true);
+    startBooks();
+    const int book = c.page == 0 ? 5 : 45;
+    const CardState before = game().card(book);
+    drop(book, c.x, c.y);
+    const CardState& after = game().card(book);
+    int left = c.left, top = c.top;
+    if (left == -1) {
+        left = before.PosLeft;
+        top = before.PosTop;
+    }
+    EXPECT_EQ(after.PosLeft, left);
+    EXPECT_EQ(after.PosTop, top);
+    EXPECT_EQ(t.program.section(c.page).Laid, c.laid);
+    EXPECT_EQ(after.Place, c.place);
+    EXPECT_EQ(t.screen.card(book, CardKind::Book).left, left);
+}
+
+const DropCase kDrops[] = {
+    {"OntoPlace2", 0, 70, 20, false, 135, 11, 1, 2},
+    {"LooseBetweenColumns", 0, 69, 30, false, 69, 30, 1, 0},
+    {"OffTheBoardOntoPlace1", 0, -20, -5, false, 3, 11, 1, 1},
+    {"LooseLowOnTheHebrewBoard", 0, 69, 515, false, 69, 515, 1, 0},
+    {"BelowTheHebrewLimit", 0, 69, 521, false, -1, 0, 0, 0},
+    {"GreekRow11IsRefused", 1, 10, 400, false, -1, 0, 0, 0},
+    {"GreekRow10LiesLoose", 1, 10, 350, false, 10, 350, 1, 0},
+    {"GreekRow10BelowTheLimitIsRefused", 1, 10, 370, false, -1, 0, 0, 0},
+    {"GreekPlace66", 1, 267, 321, false, 267, 321, 1, 66},
+    {"DealAreaSideBySideGoesHome", 1, 500, 100, false, -1, 0, 0, 0},
+    {"DealAreaStackedStaysWhereItFell", 1, 370, 100, true, 370, 100, 0, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules, Drop, ::testing::ValuesIn(kDrops),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(Board, ADropOntoATakenPlaceIsRefusedAndBothPlacesStayTaken) {
+    game().RadioButton_EndeCheckClick(true);
+    startBooks();
+    dropOnPlace(40, 40);
+    dropOnPlace(41, 42);
+    const CardState before = game().card(41);
+    dropOnPlace(41, 40);
+    EXPECT_EQ(game().card(41).PosLeft, before.PosLeft);
+    EXPECT_EQ(game().card(41).Place, 42);
+    EXPECT_TRUE(game().placeTaken(40));
+    EXPECT_TRUE(game().placeTaken(42));
+    EXPECT_EQ(gri().Laid, 2);
+    // Back into the deal area: the place is free again and the count falls.
+    drop(41, 600, 50);
+    EXPECT_FALSE(game().placeTaken(42));
+    EXPECT_EQ(gri().Laid, 1);
+}
+
+TEST_F(Board, NoCardMovesWhileNoGameRuns) {
+    const auto before = t.screen.card(45, CardKind::Book);
+    t.screen.drops.push_back({600, 100});
+    run([&] { game().Image_01MouseDown(45, CardKind::Book); });
+    EXPECT_EQ(t.screen.card(45, CardKind::Book).left, before.left);
+    EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{208, 219, 104}));
+    EXPECT_EQ(t.screen.drops.size(), 1u);
+}
+
+// --- The immediate check -----------------------------------------------------------------
+
+TEST_F(Board, RightAndWrongLayingsCountErrorsAndPraiseAtOnceAfterAWrongOne) {
+    game().RadioButton_Mi1Click(true); // stacked: a card dropped into the deal area stays
+    startBooks();
+    dropOnPlace(45, 46); // wrong
+    EXPECT_EQ(gri().Errors, 1);
+    EXPECT_EQ(game().card(45).Correct, 0);
+    EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{255, 0, 0}));
+    EXPECT_EQ(t.sound.played.back(), 5);
+    dropOnPlace(40, 40); // right: the praise comes at once after a wrong laying
+    EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{116, 200, 32}));
+    EXPECT_EQ(t.sound.played.back(), 6);
+    EXPECT_EQ(game().rightStreak(), 0);
+    // Back onto its own place, the wrong card is refused and judged again.
+    dropOnPlace(45, 46);
+    EXPECT_EQ(gri().Errors, 2);
+    // A card dropped at left 370 is judged against no place.
+    drop(41, 370, 100);
+    EXPECT_EQ(gri().Errors, 3);
+    // Beyond the judged area nothing is judged.
+    drop(42, 450, 100);
+    EXPECT_EQ(gri().Errors, 3);
+    EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{216, 219, 104}));
+}
+
+TEST_F(Board, RepeatedWrongLayingsWarnMoreStrongly) {
+    startBooks();
+    std::vector<int> sounds;
+    for (int i = 0; i < 3; ++i) {
+        dropOnPlace(41 + i, 50 + i);
+        sounds.push_back(t.sound.played.back());
+    }
+    EXPECT_EQ(sounds, (std::vector<int>{5, 5, 3})); // WarnAfter starts at 2
+    EXPECT_EQ(game().wrongStreak(), 0);
+    EXPECT_GE(game().warnAfter(), 1);
+    EXPECT_LE(game().warnAfter(), 3);
+}
+
+TEST_F(Board, WithoutTheBoardSoundTheCheckIsSilentButStillCounts) {
+    t.program.sound().BitBtn_SoundClick();
+    startBooks();
+    const auto soundsBefore = t.sound.played.size();
+    const auto timeBefore = t.clock.now();
+    dropOnPlace(41, 50);
+    dropOnPlace(40, 40);
+    EXPECT_EQ(t.sound.played.size(), soundsBefore);
+    EXPECT_EQ(t.clock.now(), timeBefore); // no pause either
+    EXPECT_EQ(gri().Errors, 1);
+    EXPECT_EQ(game().wrongStreak(), 0);
+}
+
+TEST_F(Board, APressDuringTheWarningPauseIsHandledAndTheCheckThenFinishes) {
+    startBooks();
+    t.screen.drops.push_back({kGrid.ColumnX[2], kGrid.RowY[4]}); // 45 onto place 50: wrong
+    t.clock.after(0, [&] { game().Image_01MouseDown(45, CardKind::Book); });
+    t.screen.drops.push_back({kGrid.ColumnX[1], kGrid.RowY[1]}); // 40 onto its place
+    bool redDuringPause = true;
+    t.clock.after(50, [&] {
+        game().Image_01MouseDown(40, CardKind::Book);
+        redDuringPause = t.screen["Panel_Check"].colour == Rgb{255, 0, 0};
+    });
+    t.clock.runFor(1000);
+    EXPECT_FALSE(redDuringPause);
+    EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{255, 0, 0}));
+    EXPECT_EQ(gri().Errors, 1);
+    EXPECT_EQ(gri().Laid, 2);
+    EXPECT_EQ(game().rightStreak(), game().praiseAfter() + 2);
+}
+
+TEST_F(Board, AWrongBookCardBlinksOneTickInTen) {
+    startBooks();
+    dropOnPlace(45, 46);
+    std::vector<bool> shown;
+    for (int i = 0; i < 20; ++i) {
+        t.clock.runFor(timings::kBlinkMs);
+        shown.push_back(t.screen.card(45, CardKind::Book).visible);
+    }
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), false), 2);
+    EXPECT_TRUE(t.screen.card(40, CardKind::Book).visible);
+}
+
+TEST_F(Board, InAWriterGameAWriterCardIsRightOnItsGroup) {
+    onPage(kHebrewPage);
+    startWriters();
+    dropOnPlace(12, 11, CardKind::Writer);
+    EXPECT_EQ(heb().Errors, 0);
+    dropOnPlace(24, 12, CardKind::Writer);
+    EXPECT_EQ(heb().Errors, 1);
+    dropOnPlace(1, 2, CardKind::Writer);
+    EXPECT_EQ(heb().Errors, 2);
+    EXPECT_FALSE(t.clock.isEnabled(TimerId::Timer1)); // a writer game does not blink
+}
+
+// --- Scoring and rating ---------------------------------------------------------------------
+
+struct RateCase {
+    const char* what;
+    bool hebrew;
+    int seconds, credit, errors, help;
+    bool stopTime, stacked, writers;
+    int time, penalty, score;
+    const char* text;
+};
+
+class Rating : public ::testing::TestWithParam<RateCase> {};
+
+TEST_P(Rating, WorkedExamples) {
+    const RateCase& c = GetParam();
+    const auto& s = c.hebrew ? board::kHebrew : board::kGreek;
+    const Score r = BoardGame::rate(s, c.seconds, c.credit, c.errors, c.help, s.size(), c.stopTime,
+                                    c.stacked, c.writers);
+    EXPECT_EQ(r.adjustedTime, c.time);
+    EXPECT_EQ(r.penalty, c.penalty);
+    EXPECT_EQ(r.score, c.score);
+    EXPECT_EQ(r.text, c.text);
+}
+
+const RateCase kRatings[] = {
+    {"Hebrew", true, 200, 20, 2, 1, false, false, false, 180, 28, 127, "   ziemlich gut"},
+    {"HebrewStoppedStacked", true, 200, 20, 2, 1, true, true, false, 157, 28, 143,
+     "   wirklich gut!"},
+    {"GreekWriters", false, 300, 12, 3, 0, true, false, true, 312, 24, 42, "   lerne..lerne"},
+    {"TooLong", true, 600, 20, 10, 4, false, false, false, 580, 133, 37, " dauert zu lange!"},
+    {"Perfect119", true, 119, 0, 0, 0, false, false, false, 119, 0, 222, " absolute Spitze"},
+    {"Perfect120", true, 120, 0, 0, 0, false, false, false, 120, 0, 220, " absolute Spitze"},
+    {"Perfect139", true, 139, 0, 0, 0, false, false, false, 139, 0, 190, "  ausgezeichnet!"},
+    {"Perfect140", true, 140, 0, 0, 0, false, false, false, 140, 0, 189, "     sehr gut!"},
+    {"HalfDownToEven", true, 140, 0, 1, 0, false, false, false, 140, 10, 176, "     sehr gut!"},
+    {"HalfUpToEven", true, 140, 0, 1, 1, false, false, false, 140, 18, 167, "     sehr gut!"},
+    {"FasterThanTheCredit", true, 5, 20, 0, 0, false, false, false, 0, 0, 26618,
+     " absolute Spitze"},
+    {"VeryLong", false, 4'000'000, 0, 50'000, 0, false, false, false, 4'000'000, 405'000, 0,
+     " dauert zu lange!"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Examples, Rating, ::testing::ValuesIn(kRatings),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST(RatingOrder, AFasterGameNeverScoresLower) {
+    for (int credit : {0, 12, 20})
+        for (int seconds = 0; seconds < 400; ++seconds)
+            EXPECT_GE(
+                BoardGame::rate(board::kHebrew, seconds, credit, 1, 1, 39, false, false, false)
+                    .score,
+                BoardGame::rate(board::kHebrew, seconds + 1, credit, 1, 1, 39, false, false, false)
+                    .score)
+                << seconds;
+}
+
+// --- Whole games ------------------------------------------------------------------------------
+
+struct WholeGame : Board {
+    // Lays every card of the section onto its own place, a second apart.
+    void playPerfectly(int first, int last, CardKind kind = CardKind::Book) {
+        for (int n = first; n <= last; ++n) {
+            t.clock.runFor(1000);
+            dropOnPlace(n, n, kind);
+        }
+    }
+};
+
+TEST_F(WholeGame, ThePerfectGreekGameEndsWithTheFanfareAndARating) {
+    startBooks();
+    playPerfectly(40, 66);
+    EXPECT_FALSE(gri().Running);
+    EXPECT_EQ(gri().Laid, 27);
+    EXPECT_EQ(gri().Errors, 0);
+    EXPECT_EQ(game().ratings(), 1);
+    EXPECT_EQ(gri().BonusPoints, 38);
+    EXPECT_EQ(t.screen["Panel_BonusPunkte"].caption, "38");
+    EXPECT_TRUE(t.screen["Panel_Bewertung_gri"].visible);
+    EXPECT_FALSE(t.screen["Panel_Bewertung_gri"].caption.empty());
+    EXPECT_EQ(std::count(t.sound.played.begin(), t.sound.played.end(), 4), 2);
+    EXPECT_EQ(t.screen["Button_StartBuchnamen"].caption, "Start Bücher");
+    EXPECT_TRUE(t.screen["Button_StartSchreibernamen"].enabled);
+    EXPECT_FALSE(t.screen["Label5"].visible);
+    // Later presses on the finished board's cards end nothing.
+    dropOnPlace(40, 40);
+    EXPECT_EQ(game().ratings(), 1);
+}
+
+TEST_F(WholeGame, CheckedAtTheEndWrongCardsCountAsErrors) {
+    onPage(kHebrewPage);
+    game().RadioButton_EndeCheckClick(true);
+    startBooks();
+    // 1 and 2 swapped, 3 loose: three errors, none of them judged during the game.
+    dropOnPlace(1, 2);
+    dropOnPlace(2, 1);
+    drop(3, 69, 200);
+    playPerfectly(4, 39);
+    EXPECT_EQ(heb().Errors, 3);
+    EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{255, 0, 0}));
+    EXPECT_EQ(game().ratings(), 1);
+    EXPECT_EQ(std::count(t.sound.played.begin(), t.sound.played.end(), 5), 0);
+    EXPECT_FALSE(t.clock.isEnabled(TimerId::Timer1));
+}
+
+TEST_F(WholeGame, AWriterGameCheckedAtTheEndJudgesTheWriterCards) {
+    game().RadioButton_EndeCheckClick(true);
+    startWriters();
+    dropOnPlace(43, 66, CardKind::Writer); // Johannes on Johannes' place: right
+    dropOnPlace(66, 43, CardKind::Writer);
+    dropOnPlace(40, 41, CardKind::Writer); // Matthäus on Markus: wrong
+    dropOnPlace(41, 40, CardKind::Writer);
+    for (int n = 42; n <= 65; ++n)
+        if (n != 43)
+            dropOnPlace(n, n, CardKind::Writer);
+    EXPECT_EQ(gri().Errors, 2);
+    EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{255, 0, 0}));
+}
+
+TEST_F(WholeGame, TheBonusPoolShrinksByAQuarterPerRatedGame) {
+    onPage(kHebrewPage);
+    game().CheckBox_bewertenClick(false); // scored all the same
+    std::vector<int> pools;
+    for (int i = 0; i < 14; ++i) {
+        startBooks();
+        playPerfectly(1, 39);
+        pools.push_back(heb().BonusPoints);
+    }
+    EXPECT_EQ(pools, (std::vector<int>{60, 45, 34, 26, 20, 15, 12, 9, 7, 6, 5, 4, 3, 3}));
+    EXPECT_FALSE(t.screen["Panel_Bewertung_heb"].visible);
+    EXPECT_EQ(gri().BonusPoints, 50);
+}
+
+} // namespace
+} // namespace mavu
