@@ -1,7 +1,8 @@
-// Saves a picture of the main window on each of its tabs, for looking at the
+// Saves a picture of the main window on each of its tabs and of a dealt board, for looking at the
 // layout without a display: screenshot OUTPUT_FOLDER (run with QT_QPA_PLATFORM=offscreen).
 #include "app/view/programhost.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QTabWidget>
@@ -22,6 +23,12 @@ int main(int argc, char* argv[]) {
             QCoreApplication::processEvents();
             host.mainWindow().grab().save(QStringLiteral("%1/tab%2.png").arg(folder).arg(i));
         }
+        // And the Greek board with its cards dealt.
+        pages->setCurrentIndex(1);
+        host.mainWindow()
+            .findChild<QAbstractButton*>(QStringLiteral("Button_StartBuchnamen"))
+            ->click();
+        host.mainWindow().grab().save(QStringLiteral("%1/dealt.png").arg(folder));
         QCoreApplication::exit(0);
     });
     return app.exec();

@@ -2,6 +2,8 @@
 
 #include "app/model/program.h"
 #include "app/view/widgets.h"
+#include "board/view/boardview.h"
+#include "board/view/cardwidget.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -25,7 +27,6 @@ const QColor kSilver(192, 192, 192);
 const QColor kGrey(128, 128, 128);
 const QColor kRed(255, 0, 0);
 const QColor kCheckIdle(193, 198, 111);
-const QColor kBoardHebrew(209, 170, 78);
 
 QFont times(int px, bool bold = false) {
     QFont f(QStringLiteral("Times New Roman"));
@@ -81,13 +82,11 @@ void ClientArea::paintEvent(QPaintEvent*) {
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* e) {
-    m_pressed = e->button() == Qt::LeftButton;
+    m_click.press(this, e);
 }
 
 void ClientArea::mouseReleaseEvent(QMouseEvent* e) {
-    const bool click = m_pressed && rect().contains(e->position().toPoint());
-    m_pressed = false;
-    if (click)
+    if (m_click.release(this, e))
         emit clicked();
 }
 
@@ -157,41 +156,7 @@ void MainWindow::buildPages() {
         m_pages->addTab(page, QString::fromUtf8(p.caption));
     }
 
-    // The frames of the two boards with the pictures behind the places and the deal area.
-    auto* hebrew = add<Panel>(m_pages->widget(0), "Panel15", QRect(10, 8, 837, 533));
-    hebrew->setBevels(Bevel::Raised, Bevel::Lowered);
-    hebrew->setColour(kBoardHebrew);
-    auto* greek = add<Panel>(m_pages->widget(1), "Panel1", QRect(10, 8, 837, 533));
-    greek->setBevels(Bevel::Raised, Bevel::Lowered);
-    greek->setColour(kSkyBlue);
-    struct Board {
-        Panel* surround;
-        const char* frame;
-        const char* places;
-        QRect placesRect;
-        const char* deal;
-        QRect dealRect;
-        const char* wood;
-    };
-    for (const Board& b : {Board{hebrew,
-                                 "GrB1",
-                                 "Image_94",
-                                 {3, 11, 394, 501},
-                                 "Image_BG91",
-                                 {412, 12, 402, 501},
-                                 "wood_green.jpg"},
-                           Board{greek,
-                                 "GrB2",
-                                 "Image_95",
-                                 {3, 12, 394, 500},
-                                 "Image_BG92",
-                                 {410, 12, 404, 500},
-                                 "wood_blue.jpg"}}) {
-        auto* frame = add<QGroupBox>(b.surround, b.frame, QRect(7, 8, 818, 515));
-        add<Picture>(frame, b.places, b.placesRect)
-            ->setPicture(QStringLiteral("galaxy.jpg"), false);
-        add<Picture>(frame, b.deal, b.dealRect)->setPicture(QString::fromLatin1(b.wood), true);
-    }
+    buildBoards(m_pages);
 
     // The exercise page's backdrop: a click on the picture hides it, one on its
     // panel shows it again.
@@ -399,6 +364,27 @@ void MainWindow::bind(Program& program) {
             [p] { p->sound().BitBtn_SoundClick(); });
     connect(findChild<QPushButton*>(QStringLiteral("BitBtn_Sound2")), &QPushButton::clicked, this,
             [p] { p->sound().BitBtn_Sound2Click(); });
+    // The main tab strip: the user's choice; the model may take it back.
+    connect(m_pages, &QTabWidget::currentChanged, this,
+            [p](int index) { p->PageControl1Change(index); });
+
+    // The ordering game.
+    BoardGame& game = program.board();
+    auto onClick = [this](const char* name, auto handler) {
+        connect(findChild<QAbstractButton*>(QString::fromLatin1(name)), &QAbstractButton::clicked,
+                this, handler);
+    };
+    onClick("Button_StartBuchnamen", [&game] { game.Button_StartBuchnamenClick(); });
+    onClick("Button_StartSchreibernamen", [&game] { game.Button_StartSchreibernamenClick(); });
+    onClick("RadioButton_Mi1", [&game](bool on) { game.RadioButton_Mi1Click(on); });
+    onClick("RadioButton_Mi2", [&game](bool on) { game.RadioButton_Mi2Click(on); });
+    onClick("CheckBox_stoppen", [&game](bool on) { game.CheckBox_stoppenClick(on); });
+    onClick("CheckBox_bewerten", [&game](bool on) { game.CheckBox_bewertenClick(on); });
+    onClick("RadioButton_SofortCheck", [&game](bool on) { game.RadioButton_SofortCheckClick(on); });
+    onClick("RadioButton_EndeCheck", [&game](bool on) { game.RadioButton_EndeCheckClick(on); });
+    for (CardWidget* card : findChildren<CardWidget*>())
+        connect(card, &CardWidget::pressed, this,
+                [&game](int book, CardKind kind) { game.Image_01MouseDown(book, kind); });
 }
 
 } // namespace mavu::ui

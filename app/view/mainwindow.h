@@ -2,6 +2,8 @@
 // status bar and background picture, each control named as the model names it.
 #pragma once
 
+#include "app/view/widgets.h"
+
 #include <QMainWindow>
 
 class QTabWidget;
@@ -30,7 +32,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool m_pressed = false;
+    ClickTracker m_click;
 };
 
 class MainWindow : public QMainWindow {

@@ -8,11 +8,6 @@
 namespace mavu::ui {
 namespace {
 
-// A click is a press and a release of the left button inside the control.
-bool releasedInside(QWidget* w, QMouseEvent* e) {
-    return e->button() == Qt::LeftButton && w->rect().contains(e->position().toPoint());
-}
-
 void drawBevel(QPainter& p, QRect r, Bevel bevel, int width, const QPalette& pal) {
     if (bevel == Bevel::None)
         return;
@@ -32,6 +27,17 @@ void drawBevel(QPainter& p, QRect r, Bevel bevel, int width, const QPalette& pal
 }
 
 } // namespace
+
+void ClickTracker::press(const QWidget* control, const QMouseEvent* e) {
+    m_pressed = e->button() == Qt::LeftButton && !control->childAt(e->position().toPoint());
+}
+
+bool ClickTracker::release(const QWidget* control, const QMouseEvent* e) {
+    const bool click = m_pressed && e->button() == Qt::LeftButton &&
+                       control->rect().contains(e->position().toPoint());
+    m_pressed = false;
+    return click;
+}
 
 Panel::Panel(QWidget* parent) : QFrame(parent) {
     setAutoFillBackground(true);
@@ -77,15 +83,11 @@ void Panel::paintEvent(QPaintEvent*) {
 }
 
 void Panel::mousePressEvent(QMouseEvent* e) {
-    m_pressed = e->button() == Qt::LeftButton;
-    QFrame::mousePressEvent(e);
+    m_click.press(this, e);
 }
 
 void Panel::mouseReleaseEvent(QMouseEvent* e) {
-    const bool click = m_pressed && releasedInside(this, e);
-    m_pressed = false;
-    QFrame::mouseReleaseEvent(e);
-    if (click)
+    if (m_click.release(this, e))
         emit clicked();
 }
 
@@ -120,26 +122,22 @@ void Picture::resizeEvent(QResizeEvent*) {
 }
 
 void Picture::mousePressEvent(QMouseEvent* e) {
-    m_pressed = e->button() == Qt::LeftButton;
+    m_click.press(this, e);
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* e) {
-    const bool click = m_pressed && releasedInside(this, e);
-    m_pressed = false;
-    if (click)
+    if (m_click.release(this, e))
         emit clicked();
 }
 
 ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 
 void ClickLabel::mousePressEvent(QMouseEvent* e) {
-    m_pressed = e->button() == Qt::LeftButton;
+    m_click.press(this, e);
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
-    const bool click = m_pressed && releasedInside(this, e);
-    m_pressed = false;
-    if (click)
+    if (m_click.release(this, e))
         emit clicked();
 }
 

@@ -8,7 +8,20 @@
 #include <QPixmap>
 #include <QString>
 
+class QMouseEvent;
+
 namespace mavu::ui {
+
+// A click on a control: the left button pressed on the control itself, not passed
+// up from a child that lies on it, and released inside it.
+class ClickTracker {
+public:
+    void press(const QWidget* control, const QMouseEvent* event);
+    bool release(const QWidget* control, const QMouseEvent* event);
+
+private:
+    bool m_pressed = false;
+};
 
 // How a panel's edge looks: none, raised or lowered, inside and outside.
 enum class Bevel { None, Raised, Lowered };
@@ -37,7 +50,7 @@ private:
     Bevel m_outer = Bevel::Raised;
     Bevel m_inner = Bevel::None;
     int m_bevelWidth = 1;
-    bool m_pressed = false;
+    ClickTracker m_click;
 };
 
 // A picture: stretched over the control, or drawn at its own size from the
@@ -67,7 +80,7 @@ private:
     QPixmap m_pixmap; // decoded, at the size it is drawn at when stretched
     bool m_stretched = false;
     qreal m_detail = 1.0;
-    bool m_pressed = false;
+    ClickTracker m_click;
 };
 
 class ClickLabel : public QLabel {
@@ -83,7 +96,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool m_pressed = false;
+    ClickTracker m_click;
 };
 
 } // namespace mavu::ui

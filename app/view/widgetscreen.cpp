@@ -2,6 +2,8 @@
 
 #include "app/view/mainwindow.h"
 #include "app/view/widgets.h"
+#include "board/model/geometry.h"
+#include "board/view/cardwidget.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -29,10 +31,21 @@ void WidgetScreen::addWindow(QWidget* window) {
     m_windows.append(window);
 }
 
-QString WidgetScreen::cardName(int book, CardKind kind) {
-    return QStringLiteral("%1%2")
-        .arg(kind == CardKind::Book ? QStringLiteral("Image_") : QStringLiteral("I_Schreiber_"))
-        .arg(book, 2, 10, QLatin1Char('0'));
+CardWidget* WidgetScreen::card(int book, CardKind kind) {
+    if (!m_cardsBound) {
+        // Bound by name, as the model knows them: Image_NN and I_Schreiber_NN.
+        for (CardWidget* c : m_main.findChildren<CardWidget*>()) {
+            const board::Binding b = board::bindByName(c->objectName().toStdString());
+            if (b.kind == board::Bound::BookCard)
+                m_cards[0][static_cast<std::size_t>(b.book)] = c;
+            else if (b.kind == board::Bound::WriterCard)
+                m_cards[1][static_cast<std::size_t>(b.book)] = c;
+        }
+        m_cardsBound = true;
+    }
+    if (book < 1 || book > 66)
+        return nullptr;
+    return m_cards[kind == CardKind::Book ? 0 : 1][static_cast<std::size_t>(book)];
 }
 
 QWidget* WidgetScreen::find(std::string_view name) {
@@ -142,29 +155,31 @@ void WidgetScreen::fillClientArea(std::string_view name) {
 }
 
 void WidgetScreen::setCardVisible(int book, CardKind kind, bool visible) {
-    if (QWidget* w = find(cardName(book, kind).toStdString()))
-        w->setVisible(visible);
+    if (CardWidget* c = card(book, kind))
+        c->setVisible(visible);
 }
 
 void WidgetScreen::setCardMovable(int book, CardKind kind, bool movable) {
-    if (QWidget* w = find(cardName(book, kind).toStdString()))
-        w->setProperty("mavuMovable", movable);
+    if (CardWidget* c = card(book, kind))
+        c->setMovable(movable);
 }
 
 void WidgetScreen::moveCard(int book, CardKind kind, int left, int top) {
-    if (QWidget* w = find(cardName(book, kind).toStdString()))
-        w->move(left, top);
+    if (CardWidget* c = card(book, kind))
+        c->move(left, top);
 }
 
 void WidgetScreen::raiseCard(int book, CardKind kind) {
-    if (QWidget* w = find(cardName(book, kind).toStdString()))
-        w->raise();
+    if (CardWidget* c = card(book, kind))
+        c->raise();
 }
 
 Screen::Point WidgetScreen::dragCard(int book, CardKind kind) {
-    // The drag itself comes with the card widgets; until then a card stays put.
-    QWidget* w = find(cardName(book, kind).toStdString());
-    return w ? Point{w->x(), w->y()} : Point{};
+    CardWidget* c = card(book, kind);
+    if (!c)
+        return {};
+    const QPoint drop = c->dragToDrop();
+    return {drop.x(), drop.y()};
 }
 
 void WidgetScreen::setClientSize(int width, int height) {

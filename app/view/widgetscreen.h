@@ -4,12 +4,15 @@
 #include "app/model/platform.h"
 
 #include <QHash>
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <array>
 
 namespace mavu::ui {
 
+class CardWidget;
 class MainWindow;
 
 class WidgetScreen : public Screen {
@@ -42,14 +45,16 @@ public:
     // Another window whose widgets the model names (the book list, the notes).
     void addWindow(QWidget* window);
 
-    static QString cardName(int book, CardKind kind);
-
 private:
     QWidget* find(std::string_view name);
+    // The card widgets bound to their books by their names, once, at the first use.
+    CardWidget* card(int book, CardKind kind);
 
     MainWindow& m_main;
     QList<QPointer<QWidget>> m_windows;
     QHash<QString, QPointer<QWidget>> m_found;
+    std::array<std::array<CardWidget*, 67>, 2> m_cards{};
+    bool m_cardsBound = false;
 };
 
 } // namespace mavu::ui

@@ -60,10 +60,9 @@ BoardGame::BoardGame(Platform platform, PacedPause& pause, SoundEffects& sound, 
 }
 
 void BoardGame::bindCards() {
-    Screen& screen = m_platform.screen;
     for (int n = 1; n <= kBookCount; ++n) {
-        screen.setCardVisible(n, CardKind::Book, false);
-        screen.setCardVisible(n, CardKind::Writer, false);
+        showCard(n, CardKind::Book, false);
+        showCard(n, CardKind::Writer, false);
     }
 }
 
@@ -101,10 +100,10 @@ void BoardGame::LayBooksOnPlaces(int first, int last) {
     const int rows = first == 1 ? board::kHebrew.rows : board::kGreek.rows;
     int column = 1, row = 1;
     for (int n = first; n <= last; ++n) {
-        screen.setCardVisible(n, CardKind::Book, true);
+        showCard(n, CardKind::Book, true);
         screen.moveCard(n, CardKind::Book, kGrid.ColumnX[column], kGrid.RowY[row]);
         screen.raiseCard(n, CardKind::Book);
-        screen.setCardMovable(n, CardKind::Book, false);
+        setMovable(n, CardKind::Book, false);
         if (++column > board::kColumns) {
             column = 1;
             if (++row > rows)
@@ -160,6 +159,7 @@ void BoardGame::startGame(const SectionInfo& s, bool books) {
     screen.setCaption("Panel_Abzahl_Cnt", "0");
     screen.setCaption("Panel_Fehler_Cnt", "0");
     m_dealLock = true;
+    ++m_gamesStarted;
     if (books) {
         HideWriterCards(s.first, s.last);
     } else {
@@ -209,8 +209,8 @@ void BoardGame::DealCards(const SectionInfo& s, bool books) {
     };
     if (m_options.stacked) {
         for (int n = s.first; n <= s.last; ++n) {
-            screen.setCardMovable(n, kind, true);
-            screen.setCardVisible(n, kind, true);
+            setMovable(n, kind, true);
+            showCard(n, kind, true);
             const int x = board::kStackedLeft + random.r(board::kStackedLeftRange);
             const int y = board::kStackedTop + random.r(board::kStackedTopRange);
             screen.moveCard(n, kind, x, y);
@@ -227,8 +227,8 @@ void BoardGame::DealCards(const SectionInfo& s, bool books) {
                 k = s.first + random.r(s.size());
             while (used[static_cast<std::size_t>(k)]);
             used[static_cast<std::size_t>(k)] = true;
-            screen.setCardMovable(k, kind, true);
-            screen.setCardVisible(k, kind, true);
+            setMovable(k, kind, true);
+            showCard(k, kind, true);
             const int left = kGrid.ColumnX[column] + board::kSideBySideShift;
             const int top = kGrid.RowY[row] - row + (row == 1 ? 6 : 8);
             screen.moveCard(k, kind, left, top);
@@ -247,14 +247,14 @@ void BoardGame::DealCards(const SectionInfo& s, bool books) {
 
 void BoardGame::HideWriterCards(int first, int last) {
     for (int n = first; n <= last; ++n) {
-        m_platform.screen.setCardVisible(n, CardKind::Writer, false);
-        m_platform.screen.setCardMovable(n, CardKind::Writer, true);
+        showCard(n, CardKind::Writer, false);
+        setMovable(n, CardKind::Writer, true);
     }
 }
 
 void BoardGame::HideSectionCards(const SectionInfo& s, CardKind kind) {
     for (int n = s.first; n <= s.last; ++n)
-        m_platform.screen.setCardVisible(n, kind, false);
+        showCard(n, kind, false);
 }
 
 // --- The game clocks -----------------------------------------------------------------
@@ -284,11 +284,17 @@ void BoardGame::ShowClock(std::uint16_t seconds, std::uint16_t minutes) {
 // --- Pressing, dragging and dropping ------------------------------------------------------
 
 void BoardGame::Image_01MouseDown(int book, CardKind kind) {
-    if (book < 1 || book > kBookCount)
+    // Only a shown, movable card of the board in view can be pressed; a press on any
+    // other falls through to what lies behind it.
+    if (book < 1 || book > kBookCount || !canPickUp(book, kind) ||
+        board::sectionOfBook(book).page != active().page || m_page > board::kGreek.page)
         return;
     setCheckColour(kCheckPressed);
     m_platform.screen.raiseCard(book, kind);
-    if (m_heb.Running || m_gri.Running)
+    // Only the cards of a running game move, and none while a deal is under way: a
+    // game on the other board (started while this page was shown during its deal)
+    // must not let a card be laid here behind a deal's back.
+    if (state(active()).Running && !m_dealLock)
         MoveControl(book, kind);
     const SectionInfo& s = active();
     SectionState& board = state(s);
@@ -413,19 +419,18 @@ void BoardGame::judge(const SectionInfo& s, int n) {
 
 void BoardGame::Timer1Timer() {
     const SectionInfo& s = active();
-    Screen& screen = m_platform.screen;
     for (int i = s.first; i <= s.last; ++i) {
         CardState& c = m_cards[static_cast<std::size_t>(i)];
         if (c.Correct) {
-            screen.setCardVisible(i, CardKind::Book, true);
+            showCard(i, CardKind::Book, true);
             c.BlinkCount = 0;
             continue;
         }
         const int blinking = c.BlinkCard >= 1 && c.BlinkCard <= kBookCount ? c.BlinkCard : i;
         if (++c.BlinkCount <= 9) {
-            screen.setCardVisible(blinking, CardKind::Book, true);
+            showCard(blinking, CardKind::Book, true);
         } else {
-            screen.setCardVisible(blinking, CardKind::Book, false);
+            showCard(blinking, CardKind::Book, false);
             c.BlinkCount = 0;
         }
     }
@@ -609,6 +614,22 @@ void BoardGame::showCounters(const SectionState& board) {
 
 void BoardGame::setCheckColour(Rgb colour) {
     m_platform.screen.setColour("Panel_Check", colour);
+}
+
+void BoardGame::showCard(int book, CardKind kind, bool shown) {
+    m_shown[static_cast<std::size_t>(kind)][static_cast<std::size_t>(book)] = shown;
+    m_platform.screen.setCardVisible(book, kind, shown);
+}
+
+void BoardGame::setMovable(int book, CardKind kind, bool movable) {
+    m_movable[static_cast<std::size_t>(kind)][static_cast<std::size_t>(book)] = movable;
+    m_platform.screen.setCardMovable(book, kind, movable);
+}
+
+bool BoardGame::canPickUp(int book, CardKind kind) const {
+    const auto k = static_cast<std::size_t>(kind);
+    const auto b = static_cast<std::size_t>(book);
+    return m_shown[k][b] && m_movable[k][b];
 }
 
 } // namespace mavu

@@ -88,11 +88,13 @@ public:
     const CardState& card(int book) const { return m_cards[static_cast<std::size_t>(book)]; }
     bool placeTaken(int place) const { return m_placeTaken[static_cast<std::size_t>(place)]; }
     bool writerMode() const { return m_writerMode; }
+    bool canPickUp(int book, CardKind kind) const;
     bool dealLock() const { return m_dealLock; }
     int currentBook() const { return m_currentBook; }
     void setCurrentBook(int book) { m_currentBook = book; }
     const OptionControls& options() const { return m_options; }
     int ratings() const { return m_ratings; }
+    int gamesStarted() const { return m_gamesStarted; }
     std::uint8_t rightStreak() const { return m_rightStreak; }
     std::uint8_t praiseAfter() const { return m_praiseAfter; }
     std::uint8_t wrongStreak() const { return m_wrongStreak; }
@@ -120,6 +122,8 @@ private:
     void showCounters(const SectionState& board);
     void setCheckColour(Rgb colour);
     void restoreStartButtons();
+    void showCard(int book, CardKind kind, bool shown);
+    void setMovable(int book, CardKind kind, bool movable);
 
     Platform m_platform;
     PacedPause& m_pause;
@@ -131,6 +135,9 @@ private:
     SectionState m_gri;                  // Section_gri
     std::array<CardState, 67> m_cards{}; // Cards, by book 1..66
     std::array<bool, 67> m_placeTaken{}; // PlaceTaken, by place 1..66
+    // What the cards' widgets were last told, by kind and book.
+    std::array<std::array<bool, 67>, 2> m_shown{};
+    std::array<std::array<bool, 67>, 2> m_movable{};
     OptionControls m_options;
 
     bool m_writerMode = false;      // WriterMode
@@ -140,7 +147,8 @@ private:
     std::uint8_t m_praiseAfter = 2; // PraiseAfter
     std::uint8_t m_wrongStreak = 0; // WrongStreak
     std::uint8_t m_warnAfter = 2;   // WarnAfter
-    int m_ratings = 0;              // games rated so far, for the tests' bookkeeping
+    int m_gamesStarted = 0;
+    int m_ratings = 0; // games rated so far, for the tests' bookkeeping
 };
 
 } // namespace mavu

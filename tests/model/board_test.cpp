@@ -283,13 +283,42 @@ TEST_F(Board, ADropOntoATakenPlaceIsRefusedAndBothPlacesStayTaken) {
     EXPECT_EQ(gri().Laid, 1);
 }
 
-TEST_F(Board, NoCardMovesWhileNoGameRuns) {
+TEST_F(Board, APressOnACardThatCannotMoveFallsThrough) {
+    // At start-up every book card lies fixed on its place.
     const auto before = t.screen.card(45, CardKind::Book);
     t.screen.drops.push_back({600, 100});
     run([&] { game().Image_01MouseDown(45, CardKind::Book); });
     EXPECT_EQ(t.screen.card(45, CardKind::Book).left, before.left);
-    EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{208, 219, 104}));
+    EXPECT_NE(t.screen["Panel_Check"].colour, (Rgb{208, 219, 104}));
     EXPECT_EQ(t.screen.drops.size(), 1u);
+    // Nor can a card of the board out of view be pressed.
+    startBooks();
+    onPage(kHebrewPage); // refused: the Greek game pins its board
+    EXPECT_TRUE(t.screen["Panel24"].visible);
+    EXPECT_EQ(t.program.activePage(), kGreekPage);
+}
+
+TEST_F(Board, NoCardMovesDuringADealEvenWhileTheOtherBoardRuns) {
+    // A tab change is not refused during a deal: the Greek game starts to run while
+    // the Hebrew page is shown, and a Hebrew deal can begin.
+    t.clock.after(0, [&] { game().Button_StartBuchnamenClick(); });
+    t.clock.after(100, [&] { onPage(kHebrewPage); });
+    t.clock.runFor(3000);
+    ASSERT_TRUE(gri().Running);
+    ASSERT_EQ(t.program.activePage(), kHebrewPage);
+    game().RadioButton_Mi1Click(true); // stacked: dealt in book order
+    bool moved = true;
+    t.clock.after(0, [&] { game().Button_StartBuchnamenClick(); });
+    t.clock.after(300, [&] {
+        // Card 1 is dealt already, the deal still runs.
+        t.screen.drops.push_back({3, 11});
+        game().Image_01MouseDown(1, CardKind::Book);
+        moved = game().card(1).Place != 0;
+    });
+    t.clock.runFor(3000);
+    EXPECT_FALSE(moved);
+    EXPECT_TRUE(heb().Running);
+    EXPECT_FALSE(game().placeTaken(1));
 }
 
 // --- The immediate check -----------------------------------------------------------------

@@ -202,12 +202,16 @@ void MainWindowTest::backgroundTogglesByClicks() {
     QCOMPARE(w.clientArea()->children().indexOf(background), 0);
     QVERIFY(background->isVisible());
 
-    // Where no control covers it: the corner left free at the right of the tab strip.
+    // A click on the picture itself hides it.
     auto click = [&](QWidget* target, QPoint at) {
         QTest::mouseClick(target, Qt::LeftButton, {}, at);
     };
-    click(background, QPoint(background->width() - 2, 650));
+    click(background, QPoint(background->width() - 2, 571));
     QVERIFY(!background->isVisible());
+    // The one row of bare client area between the tab strip and the bottom strip.
+    click(w.clientArea(), QPoint(w.clientArea()->width() - 2, 571));
+    QVERIFY(background->isVisible());
+    // A click on a control lying on the client area is no click on the client area.
     click(w.clientArea(), QPoint(w.clientArea()->width() - 2, 650));
     QVERIFY(background->isVisible());
     m_host->program().Label3Click();

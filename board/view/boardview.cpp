@@ -1,0 +1,341 @@
+#include "board/view/boardview.h"
+
+#include "app/view/widgets.h"
+#include "board/view/cardwidget.h"
+#include "catalogue/model/catalogue.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTabWidget>
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <utility>
+
+namespace mavu::ui {
+namespace {
+
+const QColor kHebrewBoard(209, 170, 78);
+const QColor kSkyBlue(166, 202, 240);
+const QColor kAqua(0, 255, 255);
+const QColor kSilver(192, 192, 192);
+const QColor kWhite(255, 255, 255);
+const QColor kMaroon(128, 0, 0);
+const QColor kNavy(0, 0, 128);
+const QColor kCream(255, 251, 240);
+
+QFont times(int px, bool bold = false) {
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPixelSize(px);
+    f.setBold(bold);
+    return f;
+}
+
+template <class W, class... Args>
+W* add(QWidget* parent, const QString& name, QRect geometry, Args&&... args) {
+    auto* w = new W(std::forward<Args>(args)..., parent);
+    w->setObjectName(name);
+    w->setGeometry(geometry);
+    return w;
+}
+
+template <class W, class... Args>
+W* add(QWidget* parent, const char* name, QRect geometry, Args&&... args) {
+    return add<W>(parent, QString::fromLatin1(name), geometry, std::forward<Args>(args)...);
+}
+
+// Everything on a board takes its own clicks, even where it has nothing to do with
+// them: a click that lands on a line, a label or a panel is no click on the board
+// frame or on the window behind it.
+template <class W> W* keepClicks(W* w) {
+    w->setAttribute(Qt::WA_NoMousePropagation);
+    return w;
+}
+
+// A label as wide and high as its text, on a transparent background.
+QLabel* label(QWidget* parent, const QString& name, QPoint at, const QString& text,
+              const QColor& colour) {
+    auto* l = keepClicks(add<QLabel>(parent, name, QRect(at, QSize(0, 0)), text));
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    l->setPalette(pal);
+    l->adjustSize();
+    return l;
+}
+
+Panel* line(QWidget* parent, const char* name, QRect geometry) {
+    // A 2-pixel raised panel: light on its upper or left side, dark on the other,
+    // so that it reads as a fine ridge between the places.
+    return keepClicks(add<Panel>(parent, name, geometry));
+}
+
+// Where the places lie, in board pixels. Both boards share them; the Greek board
+// uses the first nine rows.
+constexpr std::array kRowLineTops = {45, 84, 123, 162, 201, 240, 279, 318, 357, 396, 435, 474};
+constexpr std::array kColumnLineLefts = {132, 264};
+constexpr int kRightEdgeLeft = 397;
+constexpr int kPlaceHalfLeft = 3;
+constexpr int kLineWidth = 2;
+
+// The number of a place is centred over the middle of its place, so two-digit
+// numbers start further left.
+constexpr std::array kOneDigitLefts = {64, 192, 328};
+constexpr std::array kTwoDigitLefts = {60, 188, 324};
+constexpr std::array kLabelTops = {20, 56, 96, 136, 176, 212, 252, 292, 331, 368, 408, 448, 487};
+// The Greek board's "(1)" … "(27)" follow the numbers, a pixel lower.
+constexpr std::array kPositionLefts = {84, 212, 348};
+
+// The small 12 × 10 panels above the three columns, centred over them, in the
+// strip between the frame's top edge and the picture behind the places.
+constexpr std::array kLedLefts = {62, 193, 325};
+constexpr int kLedTop = 1;
+
+struct HelpLine {
+    QPoint at;
+    const char* text;
+};
+const HelpLine kHelpLines[] = {
+    {{102, 16}, "Betätige die Taste: "},
+    {{49, 40}, "\"Start Bücher\" oder \"Start Schreiber \""},
+    {{53, 64}, "Bewege die Bücher oder Namen mit "},
+    {{72, 80}, "gedrückter Maustaste an das Ziel"},
+    {{44, 102}, "oder klicke auf \"Hilfe\" in der Menüleiste"},
+};
+
+struct Board {
+    int page;
+    const char* surround;
+    QColor colour;
+    const char* frame;
+    const char* places; // the galaxy behind the places
+    QRect placesRect;
+    const char* deal; // the wood behind the deal area
+    QRect dealRect;
+    const char* wood;
+    std::array<const char*, 2> columnLines;
+    std::array<int, 2> columnLineBottoms; // the last pixel row they cover
+    const char* rightEdge;
+    std::span<const char* const> rowLines;
+    const char* bevel;
+    std::array<const char*, 3> leds;
+    const char* help;
+    std::array<const char*, 5> helpLabels;
+    const char* rating;
+    QRect ratingRect;
+    int firstBook;
+    int lastBook;
+    QColor numberColour;
+};
+
+const char* const kHebrewRowLines[] = {"PaG_Zl1", "PaG_Zl2",  "PaG_Zl3",  "PaG_Zl4",
+                                       "PaG_Zl5", "PaG_Zl6",  "PaG_Zl7",  "PaG_Zl8",
+                                       "PaG_Zl9", "PaG_Zl10", "PaG_Zl11", "PaG_Zl12"};
+const char* const kGreekRowLines[] = {"Panel5",  "Panel6",  "Panel7",  "Panel8", "Panel9",
+                                      "Panel10", "Panel11", "Panel12", "Panel13"};
+
+const Board kHebrew{0,
+                    "Panel15",
+                    kHebrewBoard,
+                    "GrB1",
+                    "Image_94",
+                    {3, 11, 394, 501},
+                    "Image_BG91",
+                    {412, 12, 402, 501},
+                    "wood_green.jpg",
+                    {"PaG_Sp1", "PaG_Sp2"},
+                    {511, 511},
+                    "PaG_Sp3",
+                    kHebrewRowLines,
+                    "Bevel2",
+                    {"Panel14", "Panel16", "Panel17"},
+                    "Panel_Help1",
+                    {"Label5", "Label9", "Label10", "Label11", "Label7"},
+                    "Panel_Bewertung_heb",
+                    {428, 264, 365, 65},
+                    1,
+                    39,
+                    kAqua};
+
+const Board kGreek{1,
+                   "Panel1",
+                   kSkyBlue,
+                   "GrB2",
+                   "Image_95",
+                   {3, 12, 394, 500},
+                   "Image_BG92",
+                   {410, 12, 404, 500},
+                   "wood_blue.jpg",
+                   {"Panel3", "Panel4"},
+                   {359, 358},
+                   "Panel2",
+                   kGreekRowLines,
+                   "Bevel1",
+                   {"Panel_gr_led1", "Panel_gr_led2", "Panel_gr_led3"},
+                   "Panel_Help2",
+                   {"Label14", "Label13", "Label12", "Label8", "Label6"},
+                   "Panel_Bewertung_gri",
+                   {440, 224, 361, 65},
+                   40,
+                   66,
+                   kSilver};
+
+QString twoDigits(const char* prefix, int n) {
+    return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n, 2, 10, QLatin1Char('0'));
+}
+
+int placeLabelTop(int place, int row) {
+    // Three Hebrew numbers and the Greek board's last row sit a little higher
+    // than the rest of their rows.
+    switch (place) {
+    case 13:
+        return 175;
+    case 22:
+        return 291;
+    case 25:
+        return 328;
+    default:
+        return place > 39 && row == 9 ? 328 : kLabelTops[row - 1];
+    }
+}
+
+void buildPlaceLabels(QWidget* frame, const Board& b) {
+    for (int place = b.firstBook; place <= b.lastBook; ++place) {
+        const int index = place - b.firstBook; // 0-based within the section
+        const int row = index / 3 + 1;
+        const int column = index % 3;
+        const int left = place < 10 ? kOneDigitLefts[column] : kTwoDigitLefts[column];
+        const int top = placeLabelTop(place, row);
+        QLabel* number =
+            label(frame, twoDigits("Label_", place), {left, top}, QString::number(place),
+                  place == b.lastBook ? kWhite : b.numberColour);
+        number->setFont(times(19, true));
+        number->adjustSize();
+        number->setProperty("place", place);
+        const std::string_view hint = placeHint(place);
+        number->setToolTip(QString::fromUtf8(hint.data(), qsizetype(hint.size())));
+        // The hints follow the pointer across the places.
+        number->setMouseTracking(true);
+
+        if (place > 39)
+            label(frame, QStringLiteral("Label%1").arg(66 + index + 1),
+                  {kPositionLefts[column], top + 1}, QStringLiteral("(%1)").arg(index + 1),
+                  kMaroon);
+    }
+}
+
+// "Die ganze Schrift ist von Gott inspiriert …" under the Greek places, centred
+// line by line on the place half, the reference at the right.
+void buildQuotation(QWidget* frame) {
+    const QString gap(12, QLatin1Char(' '));
+    QLabel* first = label(
+        frame, "Label94", {65, 392},
+        QStringLiteral("Die") + gap + QStringLiteral("Schrift ist von Gott inspiriert"), kCream);
+    label(frame, "Label95", {113, 415}, QStringLiteral("und nützlich zum Lehren"), kCream);
+    label(frame, "Label96", {30, 438},
+          QStringLiteral("zum Zurechtweisen, zum Richtigstellen der Dinge"), kCream);
+    label(frame, "Label97", {94, 461}, QStringLiteral("zur Erziehung in Gerechtigkeit"), kCream);
+    label(frame, "Label98", {304, 488}, QStringLiteral("2.Tim 3:16"), kCream);
+
+    // "ganze" fills the run of blanks after "Die", centred in it whatever face
+    // stands in for Times New Roman here.
+    const QFontMetrics metrics(first->font());
+    const int gapStart = metrics.horizontalAdvance(QStringLiteral("Die"));
+    const int gapEnd = metrics.horizontalAdvance(QStringLiteral("Die") + gap);
+    QLabel* ganze = label(frame, "Label99", {}, QStringLiteral("ganze"), kWhite);
+    QFont italic = ganze->font();
+    italic.setItalic(true);
+    ganze->setFont(italic);
+    ganze->adjustSize();
+    ganze->move(first->x() + (gapStart + gapEnd - ganze->width()) / 2, first->y());
+}
+
+void buildHelpPanel(QWidget* frame, const Board& b) {
+    auto* help = keepClicks(add<Panel>(frame, b.help, QRect(440, 48, 353, 137)));
+    help->setColour(kSilver);
+    for (int i = 0; i < 5; ++i)
+        label(help, QString::fromLatin1(b.helpLabels[i]), kHelpLines[i].at,
+              QString::fromUtf8(kHelpLines[i].text), Qt::black);
+}
+
+void buildRatingPanel(QWidget* frame, const Board& b) {
+    auto* rating = keepClicks(add<Panel>(frame, b.rating, b.ratingRect));
+    QFont verdana(QStringLiteral("Verdana"));
+    verdana.setPixelSize(19);
+    verdana.setBold(true);
+    rating->setFont(verdana);
+    rating->setTextColour(kNavy);
+    rating->hide();
+}
+
+void buildBoard(QTabWidget* pages, const Board& b) {
+    auto* surround = keepClicks(add<Panel>(pages->widget(b.page), b.surround, {10, 8, 837, 533}));
+    surround->setBevels(Bevel::Raised, Bevel::Lowered);
+    surround->setColour(b.colour);
+
+    // The frame is see-through: the surrounding panel's colour shows as its own.
+    auto* frame = add<BoardFrame>(surround, b.frame, {7, 8, 818, 515});
+    frame->setFont(times(16, true));
+
+    // At the back: the pictures behind the places and the deal area.
+    add<Picture>(frame, b.places, b.placesRect)->setPicture(QStringLiteral("galaxy.jpg"), false);
+    add<Picture>(frame, b.deal, b.dealRect)->setPicture(QString::fromLatin1(b.wood), true);
+
+    // The lines between the places and the edge of the place half.
+    const int top = b.placesRect.top();
+    for (int i = 0; i < 2; ++i)
+        line(frame, b.columnLines[i],
+             {kColumnLineLefts[i], top, kLineWidth, b.columnLineBottoms[i] - top + 1});
+    line(frame, b.rightEdge, {kRightEdgeLeft, top, kLineWidth, b.placesRect.height()});
+    for (std::size_t i = 0; i < b.rowLines.size(); ++i)
+        line(frame, b.rowLines[i],
+             {kPlaceHalfLeft, kRowLineTops[i], kRightEdgeLeft - kPlaceHalfLeft, kLineWidth});
+
+    // The groove between the place half and the deal area.
+    auto* bevel = keepClicks(add<Panel>(frame, b.bevel, {401, top, 8, b.placesRect.height()}));
+    bevel->setBevels(Bevel::Lowered, Bevel::None);
+    bevel->setAutoFillBackground(false);
+
+    for (int i = 0; i < 3; ++i)
+        keepClicks(add<Panel>(frame, b.leds[i], {kLedLefts[i], kLedTop, 12, 10}));
+
+    buildPlaceLabels(frame, b);
+    if (b.page == kGreek.page) {
+        buildQuotation(frame);
+        auto* click =
+            add<ClickLabel>(frame, "Label2", QRect(416, 490, 0, 0), QStringLiteral("click"));
+        click->setFont(times(15));
+        QPalette pal = click->palette();
+        pal.setColor(QPalette::WindowText, kSilver);
+        click->setPalette(pal);
+        click->adjustSize();
+    }
+    buildHelpPanel(frame, b);
+    buildRatingPanel(frame, b);
+
+    // On top of everything: the cards, book cards first.
+    for (CardKind kind : {CardKind::Book, CardKind::Writer})
+        for (int book = b.firstBook; book <= b.lastBook; ++book)
+            new CardWidget(book, kind, frame);
+}
+
+} // namespace
+
+BoardFrame::BoardFrame(QWidget* parent) : QGroupBox(parent) {}
+
+void BoardFrame::mousePressEvent(QMouseEvent* e) {
+    m_click.press(this, e);
+}
+
+void BoardFrame::mouseReleaseEvent(QMouseEvent* e) {
+    if (m_click.release(this, e))
+        emit clicked();
+}
+
+void buildBoards(QTabWidget* pages) {
+    buildBoard(pages, kHebrew);
+    buildBoard(pages, kGreek);
+}
+
+} // namespace mavu::ui

@@ -1,0 +1,37 @@
+// The two game boards on the first two pages of the main tab strip: the frame
+// around each, the pictures behind the places and the deal area, the lines
+// between the places, the numbered place labels, the instruction and rating
+// panels, and the 132 cards. Every control carries the name the model knows it by.
+#pragma once
+
+#include "app/view/widgets.h"
+
+#include <QGroupBox>
+
+class QTabWidget;
+
+namespace mavu::ui {
+
+// A board's frame. The cards and all else on the board lie in it; a click on a
+// bare part of it is a click on the board.
+class BoardFrame : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit BoardFrame(QWidget* parent);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    ClickTracker m_click;
+};
+
+// Builds the Hebrew board on page 0 and the Greek board on page 1. All cards start
+// hidden and not movable; the model lays them out.
+void buildBoards(QTabWidget* pages);
+
+} // namespace mavu::ui

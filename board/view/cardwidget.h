@@ -1,0 +1,63 @@
+// A card on a board: the picture of a book's name or of its writer. The model
+// decides where a card lies and whether it may be picked up; the widget shows it
+// and, once picked up, follows the pointer until the button is let go.
+#pragma once
+
+#include "app/model/platform.h"
+
+#include <QPixmap>
+#include <QPoint>
+#include <QWidget>
+
+class QEventLoop;
+
+namespace mavu::ui {
+
+class CardWidget : public QWidget {
+    Q_OBJECT
+public:
+    // A child of its section's board frame, hidden until the model shows it.
+    CardWidget(int book, CardKind kind, QWidget* boardFrame);
+    ~CardWidget() override;
+
+    // The name the model finds the card by: Image_NN or I_Schreiber_NN.
+    static QString nameOf(int book, CardKind kind);
+
+    int book() const { return m_book; }
+    CardKind kind() const { return m_kind; }
+
+    // A card that is not movable takes no presses: they reach whatever lies behind it.
+    void setMovable(bool movable);
+    bool isMovable() const { return m_movable; }
+
+    // Called while the button that picked the card up is still held: the card lies
+    // on top and follows the pointer, grabbed where it was pressed, until the
+    // button is released. Returns the card's top-left in board coordinates then,
+    // which may lie off the board. All other events go on meanwhile.
+    QPoint dragToDrop();
+    bool isDragging() const { return m_drag != nullptr; }
+
+signals:
+    void pressed(int book, mavu::CardKind kind);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void endDrag();
+
+    const int m_book;
+    const CardKind m_kind;
+    bool m_movable = false;
+    QPixmap m_picture; // painted on first show, at m_pictureRatio
+    qreal m_pictureRatio = 0;
+    QPoint m_grabOffset; // where in the card the pointer took hold of it
+    Qt::MouseButton m_grabButton = Qt::NoButton;
+    QEventLoop* m_drag = nullptr; // the loop of a running drag
+};
+
+} // namespace mavu::ui

@@ -1,0 +1,193 @@
+// Long streams of random input on the virtual clock: presses, drags to anywhere
+// (off the board too), start and stop, tab changes, option and sound clicks, many
+// of them arriving inside paced pauses. After every event the game's bookkeeping
+// must hold. MAVU_STRESS_EVENTS sets the length of the stream.
+#include "tests/testbed/testprogram.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <random>
+#include <set>
+#include <string>
+
+namespace mavu {
+namespace {
+
+using test::TestProgram;
+
+long streamLength() {
+    const char* n = std::getenv("MAVU_STRESS_EVENTS");
+    return n ? std::atol(n) : 20000;
+}
+
+class Stream {
+public:
+    explicit Stream(unsigned seed) : m_rng(seed) { t.start(); }
+
+    void run(long events) {
+        m_left = events;
+        scheduleNext();
+        while (m_left > 0 && !::testing::Test::HasFailure())
+            t.clock.runFor(60'000);
+    }
+
+private:
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_rng); }
+    int between(int a, int b) { return std::uniform_int_distribution<int>(a, b)(m_rng); }
+    BoardGame& game() { return t.program.board(); }
+
+    void scheduleNext() {
+        if (m_left-- <= 0)
+            return;
+        // Mostly soon after the last one, so that many land inside pauses.
+        const int r = pick(10);
+        const int delay = r < 4 ? between(0, 40) : r < 8 ? between(41, 600) : between(601, 5000);
+        t.clock.after(delay, [this] {
+            scheduleNext();
+            // Deep nesting of pauses would only grow the stack; wait a little instead.
+            if (t.clock.depth() < 40)
+                act();
+            check();
+        });
+    }
+
+    void act() {
+        const int r = pick(100);
+        if (r < 5) {
+            note("start books");
+            game().Button_StartBuchnamenClick();
+        } else if (r < 8) {
+            note("start writers");
+            game().Button_StartSchreibernamenClick();
+        } else if (r < 70) {
+            press();
+        } else if (r < 78) {
+            const int page = pick(4);
+            note("page " + std::to_string(page));
+            t.program.PageControl1Change(page);
+        } else if (r < 94) {
+            option();
+        } else if (r < 96) {
+            note("sound switch");
+            t.program.sound().BitBtn_SoundClick();
+        } else {
+            note("frame click");
+            t.program.FormClick();
+        }
+        note("  done at depth " + std::to_string(t.clock.depth()));
+    }
+
+    // The last events, for the message of a failure.
+    void note(std::string what) {
+        m_log.push_back(std::to_string(t.clock.now()) + " " + what);
+        if (m_log.size() > 40)
+            m_log.pop_front();
+    }
+    std::string log() const {
+        std::string all;
+        for (const std::string& line : m_log)
+            all += line + "\n";
+        return all;
+    }
+
+    void press() {
+        const int page = t.program.activePage();
+        const auto& s = board::sectionOfPage(page);
+        const int book = pick(8) == 0 ? between(1, 66) : between(s.first, s.last);
+        const CardKind kind = pick(3) == 0 ? CardKind::Writer : CardKind::Book;
+        const auto& grid = BoardGame::kGrid;
+        Screen::Point at;
+        switch (pick(4)) {
+        case 0: // exactly onto a place of the board
+            at = {grid.ColumnX[between(1, 3)], grid.RowY[between(1, 13)]};
+            break;
+        case 1: { // onto its own place
+            const board::Cell c = board::cellOfPlace(book);
+            at = {grid.ColumnX[c.column], grid.RowY[c.row]};
+            break;
+        }
+        default: // anywhere, off the board too
+            at = {between(-300, 1000), between(-300, 800)};
+        }
+        t.screen.drops.clear();
+        t.screen.drops.push_back(at);
+        note("press " + std::to_string(book) + (kind == CardKind::Book ? " book" : " writer") +
+             " to " + std::to_string(at.x) + "," + std::to_string(at.y));
+        game().Image_01MouseDown(book, kind);
+    }
+
+    void option() {
+        const bool on = pick(2) == 0;
+        const int which = pick(6);
+        note("option " + std::to_string(which) + (on ? " on" : " off"));
+        switch (which) {
+        case 0:
+            game().RadioButton_Mi1Click(on);
+            break;
+        case 1:
+            game().RadioButton_Mi2Click(on);
+            break;
+        case 2:
+            game().CheckBox_stoppenClick(on);
+            break;
+        case 3:
+            game().CheckBox_bewertenClick(on);
+            break;
+        case 4:
+            game().RadioButton_SofortCheckClick(on);
+            break;
+        default:
+            game().RadioButton_EndeCheckClick(on);
+        }
+    }
+
+    void check() {
+        ASSERT_GE(game().currentBook(), 1);
+        ASSERT_LE(game().currentBook(), 66);
+        ASSERT_LE(game().ratings(), game().gamesStarted());
+        if (game().dealLock())
+            return; // a deal rewrites its section card by card
+        for (const board::SectionInfo* s : {&board::kHebrew, &board::kGreek}) {
+            const SectionState& st = game().state(*s);
+            ASSERT_GE(st.BonusPoints, 3);
+            std::set<int> named;
+            int onPlaceHalf = 0;
+            for (int n = s->first; n <= s->last; ++n) {
+                const CardState& c = game().card(n);
+                ASSERT_GE(c.Place, 0);
+                ASSERT_LE(c.Place, 66);
+                if (c.Place != 0) {
+                    ASSERT_GE(c.Place, s->first) << "a card on a place of the other board";
+                    ASSERT_LE(c.Place, s->last);
+                    ASSERT_TRUE(named.insert(c.Place).second) << "two cards on place " << c.Place;
+                }
+                if (c.PosLeft < board::kDealAreaLeft)
+                    ++onPlaceHalf;
+            }
+            for (int p = s->first; p <= s->last; ++p)
+                ASSERT_EQ(game().placeTaken(p), named.count(p) == 1) << "place " << p << "\n"
+                                                                     << log();
+            if (st.Running) {
+                ASSERT_EQ(st.Laid, onPlaceHalf) << log();
+            }
+        }
+    }
+
+    TestProgram t;
+    std::deque<std::string> m_log;
+    std::mt19937 m_rng;
+    long m_left = 0;
+};
+
+TEST(Robustness, RandomInputKeepsTheBookkeeping) {
+    const long events = streamLength();
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        Stream(seed).run(events / 3);
+    }
+}
+
+} // namespace
+} // namespace mavu
