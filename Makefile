@@ -19,10 +19,11 @@ bench: deps
 	@cmake --build --preset release
 	@scripts/run-bench
 
+# A million random events on the game model under the sanitizers.
 stress: deps
 	@cmake --preset sanitize >/dev/null
-	@cmake --build --preset sanitize
-	@MAVU_STRESS_EVENTS=1000000 ctest --preset sanitize -R stress
+	@cmake --build --preset sanitize --target stress_tests
+	@MAVU_STRESS_EVENTS=1000000 ctest --preset sanitize -R '^stress$$' --timeout 3000
 
 # Makes the embedded sounds and pictures anew from their generators.
 resources: build

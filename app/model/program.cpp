@@ -161,7 +161,7 @@ void Program::PageControl1Change(int selected) {
     case kHebrewPage:
     case kGreekPage:
         stopTimer(TimerId::Timer1);
-        // The board display follows the active board here, with the learning aids.
+        m_board.UpdateBoardDisplay();
         for (std::string_view footer : {"Panel18", "Panel21"}) {
             screen.setVisible(footer, false);
             screen.lower(footer);

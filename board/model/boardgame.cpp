@@ -273,9 +273,10 @@ void BoardGame::clockTick(const SectionInfo& s) {
 }
 
 void BoardGame::ShowClock(std::uint16_t seconds, std::uint16_t minutes) {
+    // The last two digits of the number with a leading zero: 5 "05", 12 "12", 123 "23".
     auto lastTwo = [](std::uint16_t v) {
-        const std::string s = "0" + std::to_string(v);
-        return s.substr(s.size() - 2);
+        const int n = v % 100;
+        return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
     };
     m_platform.screen.setCaption("Label_Sekunden", lastTwo(seconds));
     m_platform.screen.setCaption("Label_Minuten", lastTwo(minutes));
@@ -599,6 +600,49 @@ void BoardGame::RadioButton_EndeCheckClick(bool checked) {
     state(active()).ImmediateCheck = !checked;
     if (checked)
         setCheckColour(kCheckNotJudged);
+}
+
+void BoardGame::UpdateBoardDisplay() {
+    Screen& screen = m_platform.screen;
+    for (std::string_view control : {"RadioButton_Mi1", "RadioButton_Mi2", "CheckBox_stoppen"})
+        screen.setEnabled(control, true);
+    if (m_page > board::kGreek.page)
+        return;
+    const SectionInfo& s = active();
+    const SectionState& board = state(s);
+    showCounters(board);
+    screen.setCaption("Panel_Hilfe_Cnt", std::to_string(board.HelpCount));
+    screen.setCaption("Panel_BonusPunkte", std::to_string(board.BonusPoints));
+    // Each choice as a click on its control, in this order; the handlers store
+    // nothing new, as they store into this same board.
+    if (m_options.stacked != board.Stacked) {
+        screen.setChecked(board.Stacked ? "RadioButton_Mi1" : "RadioButton_Mi2", true);
+        board.Stacked ? RadioButton_Mi1Click(true) : RadioButton_Mi2Click(true);
+    }
+    if (m_options.immediate != board.ImmediateCheck) {
+        const bool immediate = board.ImmediateCheck;
+        screen.setChecked(immediate ? "RadioButton_SofortCheck" : "RadioButton_EndeCheck", true);
+        immediate ? RadioButton_SofortCheckClick(true) : RadioButton_EndeCheckClick(true);
+    }
+    if (m_options.stopTime != board.StopTime) {
+        const bool stopTime = board.StopTime;
+        screen.setChecked("CheckBox_stoppen", stopTime);
+        CheckBox_stoppenClick(stopTime);
+    }
+    if (m_options.rating != board.Rating) {
+        const bool rating = board.Rating;
+        screen.setChecked("CheckBox_bewerten", rating);
+        CheckBox_bewertenClick(rating);
+    }
+    if (board.Running) {
+        for (std::string_view control : {"RadioButton_Mi1", "RadioButton_Mi2", "CheckBox_stoppen"})
+            screen.setEnabled(control, false);
+    }
+    // The book list opens at a book of the board in view.
+    if (s.page == board::kHebrew.page && m_currentBook > board::kHebrew.last)
+        m_currentBook = board::kHebrew.first;
+    if (s.page == board::kGreek.page && m_currentBook < board::kGreek.first)
+        m_currentBook = board::kGreek.first;
 }
 
 void BoardGame::setOptionsEnabled(bool enabled) {

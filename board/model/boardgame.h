@@ -75,6 +75,9 @@ public:
     void RadioButton_EndeCheckClick(bool checked);
 
     void LayBooksOnPlaces(int first, int last);
+    // Shows the active board's counters and puts its stored option choices back on
+    // the shared controls, each change acting as the user's own click would.
+    void UpdateBoardDisplay();
 
     // The score of a game with these counts, time and options; pure.
     static Score rate(const board::SectionInfo& s, std::int64_t seconds, std::int64_t credit,

@@ -211,6 +211,32 @@ TEST_F(Board, AStartPressOnTheInformationPageOnlyHidesThePanels) {
     EXPECT_FALSE(heb().Running);
 }
 
+TEST_F(Board, EachBoardKeepsItsOwnOptionsAndTheyReturnWithItsPage) {
+    game().RadioButton_Mi1Click(true);
+    game().CheckBox_stoppenClick(true);
+    game().RadioButton_EndeCheckClick(true);
+    onPage(kHebrewPage);
+    EXPECT_FALSE(heb().Stacked);
+    EXPECT_TRUE(t.screen["RadioButton_Mi2"].checked);
+    EXPECT_TRUE(t.screen["RadioButton_SofortCheck"].checked);
+    EXPECT_FALSE(t.screen["CheckBox_stoppen"].checked);
+    EXPECT_FALSE(t.screen["Panel_Uhr"].visible);
+    EXPECT_TRUE(game().options().immediate);
+    onPage(kGreekPage);
+    EXPECT_TRUE(gri().Stacked && gri().StopTime && !gri().ImmediateCheck);
+    EXPECT_TRUE(t.screen["RadioButton_Mi1"].checked);
+    EXPECT_TRUE(t.screen["RadioButton_EndeCheck"].checked);
+    EXPECT_TRUE(t.screen["CheckBox_stoppen"].checked);
+    EXPECT_TRUE(t.screen["Panel_Uhr"].visible);
+    EXPECT_TRUE(game().options().atEnd);
+    // The book list opens at a book of the board in view.
+    game().setCurrentBook(45);
+    onPage(kHebrewPage);
+    EXPECT_EQ(game().currentBook(), 1);
+    onPage(kGreekPage);
+    EXPECT_EQ(game().currentBook(), 40);
+}
+
 // --- The drop rules --------------------------------------------------------------------
 
 struct DropCase {
