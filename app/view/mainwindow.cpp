@@ -21,19 +21,7 @@ namespace mavu::ui {
 namespace {
 
 // Colours of the layout.
-const QColor kSkyBlue(166, 202, 240);
-const QColor kNavy(0, 0, 128);
-const QColor kSilver(192, 192, 192);
-const QColor kGrey(128, 128, 128);
-const QColor kRed(255, 0, 0);
 const QColor kCheckIdle(193, 198, 111);
-
-QFont times(int px, bool bold = false) {
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
 
 // The bold face of the buttons. Its stand-in (see the program's font set-up) is
 // wider for the same height, so it is set a fifth smaller to keep the captions
@@ -43,14 +31,6 @@ QFont systemFont(int px) {
     f.setPixelSize(px * 4 / 5);
     f.setBold(true);
     return f;
-}
-
-template <class W, class... Args>
-W* add(QWidget* parent, const char* name, QRect geometry, Args&&... args) {
-    auto* w = new W(std::forward<Args>(args)..., parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(geometry);
-    return w;
 }
 
 Panel* numberDisplay(QWidget* parent, const char* name, QRect geometry, const QFont& font,

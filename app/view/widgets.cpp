@@ -28,6 +28,13 @@ void drawBevel(QPainter& p, QRect r, Bevel bevel, int width, const QPalette& pal
 
 } // namespace
 
+QFont times(int pixels, bool bold) {
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
 void ClickTracker::press(const QWidget* control, const QMouseEvent* e) {
     m_pressed = e->button() == Qt::LeftButton && !control->childAt(e->position().toPoint());
 }

@@ -3,14 +3,45 @@
 // stretched; and a label. Each reports a click, as the model's handlers expect.
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
+
+#include <utility>
 
 class QMouseEvent;
 
 namespace mavu::ui {
+
+// Colours and the main face of the layout.
+inline const QColor kSkyBlue(166, 202, 240);
+inline const QColor kNavy(0, 0, 128);
+inline const QColor kSilver(192, 192, 192);
+inline const QColor kGrey(128, 128, 128);
+inline const QColor kRed(255, 0, 0);
+inline const QColor kAqua(0, 255, 255);
+inline const QColor kWhite(255, 255, 255);
+inline const QColor kMaroon(128, 0, 0);
+inline const QColor kCream(255, 251, 240);
+
+QFont times(int pixels, bool bold = false);
+
+// A control of the layout: named as the model knows it, at its place.
+template <class W, class... Args>
+W* add(QWidget* parent, const QString& name, QRect geometry, Args&&... args) {
+    auto* w = new W(std::forward<Args>(args)..., parent);
+    w->setObjectName(name);
+    w->setGeometry(geometry);
+    return w;
+}
+template <class W, class... Args>
+W* add(QWidget* parent, const char* name, QRect geometry, Args&&... args) {
+    return add<W>(parent, QString::fromLatin1(name), geometry, std::forward<Args>(args)...);
+}
 
 // A click on a control: the left button pressed on the control itself, not passed
 // up from a child that lies on it, and released inside it.

@@ -18,33 +18,6 @@ namespace mavu::ui {
 namespace {
 
 const QColor kHebrewBoard(209, 170, 78);
-const QColor kSkyBlue(166, 202, 240);
-const QColor kAqua(0, 255, 255);
-const QColor kSilver(192, 192, 192);
-const QColor kWhite(255, 255, 255);
-const QColor kMaroon(128, 0, 0);
-const QColor kNavy(0, 0, 128);
-const QColor kCream(255, 251, 240);
-
-QFont times(int px, bool bold = false) {
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
-
-template <class W, class... Args>
-W* add(QWidget* parent, const QString& name, QRect geometry, Args&&... args) {
-    auto* w = new W(std::forward<Args>(args)..., parent);
-    w->setObjectName(name);
-    w->setGeometry(geometry);
-    return w;
-}
-
-template <class W, class... Args>
-W* add(QWidget* parent, const char* name, QRect geometry, Args&&... args) {
-    return add<W>(parent, QString::fromLatin1(name), geometry, std::forward<Args>(args)...);
-}
 
 // Everything on a board takes its own clicks, even where it has nothing to do with
 // them: a click that lands on a line, a label or a panel is no click on the board

@@ -149,7 +149,12 @@ TEST_F(Board, AGreekSideBySideDealFillsTwoColumnsAndTopsTheThird) {
 TEST_F(Board, AStackedDealKeepsToItsBoundsAndDealsEveryCard) {
     onPage(kHebrewPage);
     game().RadioButton_Mi1Click(true);
+    t.screen.cardsMoved.clear();
     startBooks();
+    std::vector<int> bookOrder;
+    for (int n = 1; n <= 39; ++n)
+        bookOrder.push_back(n);
+    EXPECT_EQ(t.screen.cardsMoved, bookOrder);
     for (int n = 1; n <= 39; ++n) {
         const auto& c = t.screen.card(n, CardKind::Book);
         EXPECT_GE(c.left, 419);

@@ -56,6 +56,7 @@ public:
     void setCardVisible(int book, CardKind k, bool v) override { card(book, k).visible = v; }
     void setCardMovable(int book, CardKind k, bool m) override { card(book, k).movable = m; }
     void moveCard(int book, CardKind k, int left, int top) override {
+        cardsMoved.push_back(book);
         card(book, k).left = left;
         card(book, k).top = top;
     }
@@ -80,6 +81,7 @@ public:
     const std::vector<std::string>& stacking() const { return m_stacking; }
 
     std::deque<Point> drops;
+    std::vector<int> cardsMoved; // books whose card was moved, in that order
     std::pair<int, int> clientSize{0, 0};
     bool mainWindowEnabled = true;
     WindowState windowState = WindowState::Normal;
