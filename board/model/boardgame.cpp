@@ -520,6 +520,7 @@ void BoardGame::RateGame(const SectionInfo& s) {
     if (board.Rating) {
         screen.setCaption(s.ratingPanel, score.text);
         screen.setVisible(s.ratingPanel, true);
+        screen.raise(s.ratingPanel); // above any card left lying in the deal area
     }
 }
 
