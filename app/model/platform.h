@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace mavu {
 
@@ -111,6 +113,19 @@ public:
         int y = 0;
     };
     virtual Point dragCard(int book, CardKind kind) = 0;
+
+    // Another window of the program (the book list "TForm2", the notes "TForm3"):
+    // shown modally, the call returns when the window has closed, by any means.
+    virtual void showModal(std::string_view window) = 0;
+    virtual void closeWindow(std::string_view window) = 0;
+    // Puts a window's outer frame at an offset from the main window's outer frame.
+    virtual void placeWindow(std::string_view window, int dx, int dy) = 0;
+    // A list: all its entries anew, and the selected entry (1-based, 0 for none),
+    // scrolled into view. Selecting from here runs no handler.
+    virtual void setListEntries(std::string_view list, const std::vector<std::string>& entries) = 0;
+    virtual void selectListEntry(std::string_view list, int entry) = 0;
+    // The position an up-down control shows.
+    virtual void setUpDownPosition(std::string_view upDown, int position) = 0;
 
     // The main window's client area below its menu bar; controls keep their places.
     virtual void setClientSize(int width, int height) = 0;

@@ -17,7 +17,9 @@ bool dealPicturesHiddenOn(int dayOfMonth) {
 
 Program::Program(Platform platform)
     : m_platform(platform), m_pause(platform.loop), m_sound(platform.sound, platform.screen),
-      m_board(platform, m_pause, m_sound, m_page, [this] { showBackground(); }) {
+      m_board(platform, m_pause, m_sound, m_page, [this] { showBackground(); }),
+      m_aids(platform, m_board), m_bookList(platform, m_board.currentBookRef(), m_listOpen) {
+    m_board.setHintReset([this] { m_aids.ResetHints(); });
     EventLoop& loop = m_platform.loop;
     loop.setTickHandler([this](TimerId id) { onTick(id); });
     // The timers as the window was laid out: all enabled until creation stops them.
@@ -60,6 +62,7 @@ void Program::FormCreate() {
     heb.HelpCount = gri.HelpCount = 0;
     // 8. The place grid is fixed by the board layout (BoardGame::kGrid). 9.
     m_board.bindCards();
+    m_aids.start(!bare);
     // 10.
     m_sound.start();
     // 11.
@@ -93,7 +96,7 @@ void Program::FormCreate() {
     m_board.layAllBooks();
     // 24. Exercise view: with the exercise tab; its stop-watch stops here already.
     stopTimer(TimerId::Timer_Uebungen);
-    // 25. LastHintPlace: with the place tooltips.
+    // 25. LastHintPlace: cleared with the tooltips at step 9.
     // 26.
     m_firstPaintPending = true;
 }
@@ -180,6 +183,19 @@ void Program::PageControl1Change(int selected) {
     }
 }
 
+void Program::Hilfe1Click() {
+    m_platform.screen.setVisible("Panel24", false);
+    m_bookList.ShowBookList();
+    // One press counts once, however long the list stayed open.
+    SectionState& heb = m_board.state(kHebrewPage);
+    SectionState& gri = m_board.state(kGreekPage);
+    if (m_page == kHebrewPage && heb.Running)
+        ++heb.HelpCount;
+    else if (m_page != kHebrewPage && gri.Running)
+        ++gri.HelpCount;
+    m_board.UpdateBoardDisplay();
+}
+
 void Program::Beenden1Click() {
     m_platform.loop.requestEnd();
 }
@@ -199,9 +215,13 @@ void Program::onTick(TimerId id) {
         m_board.Timer1Timer();
         break;
     case TimerId::Timer_HintControl:
-    case TimerId::Timer_Uebungen:
+        m_aids.Timer_HintControlTimer();
+        break;
     case TimerId::ListTimer:
-        // Their handlers come with the place tooltips, the exercise and the book list.
+        m_bookList.Timer1Timer();
+        break;
+    case TimerId::Timer_Uebungen:
+        // Its handler comes with the exercise.
         break;
     }
 }

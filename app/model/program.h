@@ -5,6 +5,8 @@
 #include "app/model/pacedpause.h"
 #include "app/model/platform.h"
 #include "board/model/boardgame.h"
+#include "board/model/learningaids.h"
+#include "reference/model/booklist.h"
 #include "sound/model/soundeffects.h"
 
 #include <string_view>
@@ -51,6 +53,8 @@ public:
     void Image1Click();
     void Panel23Click();
     void Beenden1Click();
+    // The help button: the book list, counted as a help use during a game.
+    void Hilfe1Click();
     // The user has selected another page of the main tab strip.
     void PageControl1Change(int selected);
 
@@ -60,6 +64,8 @@ public:
     PacedPause& pause() { return m_pause; }
     SoundEffects& sound() { return m_sound; }
     BoardGame& board() { return m_board; }
+    LearningAids& aids() { return m_aids; }
+    BookList& bookList() { return m_bookList; }
 
     const SectionState& section(int page) const { return m_board.state(page); }
     bool firstPaintPending() const { return m_firstPaintPending; }
@@ -77,10 +83,12 @@ private:
     PacedPause m_pause;
     SoundEffects m_sound;
     int m_page = kGreekPage; // the selected page of PageControl1
+    bool m_listOpen = false; // ListOpen: the book list window is open
     BoardGame m_board;
+    LearningAids m_aids;
+    BookList m_bookList;
 
     bool m_firstPaintPending = false; // FirstPaintPending
-    bool m_listOpen = false;          // ListOpen: the book list window is open
     bool m_image8Visible = true;
 };
 

@@ -23,16 +23,6 @@ namespace {
 // Colours of the layout.
 const QColor kCheckIdle(193, 198, 111);
 
-// The bold face of the buttons. Its stand-in (see the program's font set-up) is
-// wider for the same height, so it is set a fifth smaller to keep the captions
-// inside their buttons.
-QFont systemFont(int px) {
-    QFont f(QStringLiteral("System"));
-    f.setPixelSize(px * 4 / 5);
-    f.setBold(true);
-    return f;
-}
-
 Panel* numberDisplay(QWidget* parent, const char* name, QRect geometry, const QFont& font,
                      const QColor& digits) {
     auto* p = add<Panel>(parent, name, geometry);
@@ -301,6 +291,23 @@ void MainWindow::setInputEnabled(bool enabled) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (const QVariant place = watched->property("place"); place.isValid() && m_program) {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+        case QEvent::Enter:
+            m_program->aids().Label_01MouseMove(place.toInt());
+            break;
+        case QEvent::Leave:
+            m_program->aids().Label_01MouseLeave();
+            break;
+        case QEvent::ToolTip:
+            if (!watched->property("mavuToolTipOn").toBool())
+                return true; // switched off: no tooltip
+            break;
+        default:
+            break;
+        }
+    }
     if (!m_inputEnabled && watched == static_cast<QObject*>(windowHandle())) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -365,6 +372,34 @@ void MainWindow::bind(Program& program) {
     for (CardWidget* card : findChildren<CardWidget*>())
         connect(card, &CardWidget::pressed, this,
                 [&game](int book, CardKind kind) { game.Image_01MouseDown(book, kind); });
+
+    // The learning aids.
+    LearningAids& aids = program.aids();
+    onClick("Button_Helfen", [p] { p->Hilfe1Click(); });
+    onClick("CheckBox_Hint_Allow", [&aids](bool on) { aids.CheckBox_Hint_AllowClick(on); });
+    auto onPictureClick = [this](const char* name, auto handler) {
+        QObject* control = findChild<QObject*>(QString::fromLatin1(name));
+        if (auto* picture = qobject_cast<Picture*>(control))
+            connect(picture, &Picture::clicked, this, handler);
+        else if (auto* panel = qobject_cast<Panel*>(control))
+            connect(panel, &Panel::clicked, this, handler);
+        else if (auto* frame = qobject_cast<BoardFrame*>(control))
+            connect(frame, &BoardFrame::clicked, this, handler);
+        else if (auto* label = qobject_cast<ClickLabel*>(control))
+            connect(label, &ClickLabel::clicked, this, handler);
+    };
+    onPictureClick("Image_94", [&aids] { aids.Image_94Click(); });
+    onPictureClick("Image_BG91", [&aids] { aids.Image_BG91Click(); });
+    onPictureClick("Panel15", [&aids] { aids.Panel15Click(); });
+    onPictureClick("GrB1", [&aids] { aids.GrB1Click(); });
+    onPictureClick("Image_95", [&aids] { aids.Image_95Click(); });
+    onPictureClick("Image_BG92", [&aids] { aids.Image_BG92Click(); });
+    onPictureClick("Label2", [&aids] { aids.Label2Click(); });
+    onPictureClick("GrB2", [&aids] { aids.GrB2Click(); });
+    // The place labels report the pointer, and show their tooltip only when let.
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->property("place").isValid())
+            label->installEventFilter(this);
 }
 
 } // namespace mavu::ui

@@ -45,6 +45,7 @@ void ProgramHost::start() {
     m_main.show();
     // Then the book list and the notes window, both hidden.
     m_bookList = std::make_unique<BookListWindow>(&m_main);
+    m_bookList->bind(m_program->bookList());
     m_notes = std::make_unique<NotesWindow>(&m_main);
     m_screen.addWindow(m_bookList.get());
     m_screen.addWindow(m_notes.get());

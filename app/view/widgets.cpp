@@ -35,6 +35,13 @@ QFont times(int pixels, bool bold) {
     return f;
 }
 
+QFont systemFont(int pixels) {
+    QFont f(QStringLiteral("System"));
+    f.setPixelSize(pixels * 4 / 5);
+    f.setBold(true);
+    return f;
+}
+
 void ClickTracker::press(const QWidget* control, const QMouseEvent* e) {
     m_pressed = e->button() == Qt::LeftButton && !control->childAt(e->position().toPoint());
 }

@@ -29,6 +29,10 @@ inline const QColor kMaroon(128, 0, 0);
 inline const QColor kCream(255, 251, 240);
 
 QFont times(int pixels, bool bold = false);
+// The bold face of the buttons. Its stand-in (see the program's font set-up) is
+// wider for the same height, so it is set a fifth smaller to keep the captions
+// inside their buttons.
+QFont systemFont(int pixels);
 
 // A control of the layout: named as the model knows it, at its place.
 template <class W, class... Args>

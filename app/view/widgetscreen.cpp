@@ -4,10 +4,15 @@
 #include "app/view/widgets.h"
 #include "board/model/geometry.h"
 #include "board/view/cardwidget.h"
+#include "reference/view/referencewindows.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 
 namespace mavu::ui {
@@ -55,10 +60,16 @@ QWidget* WidgetScreen::find(std::string_view name) {
     for (const QPointer<QWidget>& window : std::as_const(m_windows)) {
         if (!window)
             continue;
-        QWidget* w = window->objectName() == key ? window.data() : window->findChild<QWidget*>(key);
-        if (w) {
-            m_found.insert(key, w);
-            return w;
+        if (window->objectName() == key) {
+            m_found.insert(key, window.data());
+            return window;
+        }
+        // A window's own controls only: a dialog it owns has names of its own.
+        for (QWidget* w : window->findChildren<QWidget*>(key)) {
+            if (w->window() == window) {
+                m_found.insert(key, w);
+                return w;
+            }
         }
     }
     // Every name the model uses must exist; a missing one is a fault of the layout.
@@ -104,6 +115,12 @@ void WidgetScreen::setCaption(std::string_view name, std::string_view text) {
         button->setText(t);
     else if (auto* group = qobject_cast<QGroupBox*>(w))
         group->setTitle(t);
+    else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        line->setText(t);
+        // A text longer than the field shows from its start, as a memo does.
+        line->setCursorPosition(0);
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(w))
+        text->setPlainText(t);
     else if (w)
         w->setWindowTitle(t);
 }
@@ -180,6 +197,49 @@ Screen::Point WidgetScreen::dragCard(int book, CardKind kind) {
         return {};
     const QPoint drop = c->dragToDrop();
     return {drop.x(), drop.y()};
+}
+
+void WidgetScreen::showModal(std::string_view name) {
+    if (auto* dialog = qobject_cast<QDialog*>(find(name)))
+        dialog->exec();
+}
+
+void WidgetScreen::closeWindow(std::string_view name) {
+    QWidget* w = find(name);
+    // A dialog is done, which also ends its modal run, without passing through its
+    // close handling: that is the user's way out and would call the model again.
+    if (auto* dialog = qobject_cast<QDialog*>(w))
+        dialog->done(QDialog::Accepted);
+    else if (w)
+        w->close();
+}
+
+void WidgetScreen::placeWindow(std::string_view name, int dx, int dy) {
+    if (QWidget* w = find(name))
+        w->move(m_main.frameGeometry().topLeft() + QPoint(dx, dy));
+}
+
+void WidgetScreen::setListEntries(std::string_view name, const std::vector<std::string>& entries) {
+    if (auto* list = qobject_cast<QListWidget*>(find(name))) {
+        const QSignalBlocker quiet(list);
+        list->clear();
+        for (const std::string& e : entries)
+            list->addItem(QString::fromStdString(e));
+    }
+}
+
+void WidgetScreen::selectListEntry(std::string_view name, int entry) {
+    if (auto* list = qobject_cast<QListWidget*>(find(name))) {
+        const QSignalBlocker quiet(list);
+        list->setCurrentRow(entry - 1);
+        if (QListWidgetItem* item = list->item(entry - 1))
+            list->scrollToItem(item);
+    }
+}
+
+void WidgetScreen::setUpDownPosition(std::string_view name, int position) {
+    if (auto* upDown = qobject_cast<UpDown*>(find(name)))
+        upDown->setPosition(position);
 }
 
 void WidgetScreen::setClientSize(int width, int height) {

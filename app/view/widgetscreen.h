@@ -38,6 +38,13 @@ public:
     void raiseCard(int book, CardKind kind) override;
     Point dragCard(int book, CardKind kind) override;
 
+    void showModal(std::string_view window) override;
+    void closeWindow(std::string_view window) override;
+    void placeWindow(std::string_view window, int dx, int dy) override;
+    void setListEntries(std::string_view list, const std::vector<std::string>& entries) override;
+    void selectListEntry(std::string_view list, int entry) override;
+    void setUpDownPosition(std::string_view upDown, int position) override;
+
     void setClientSize(int width, int height) override;
     void setMainWindowEnabled(bool enabled) override;
     WindowState mainWindowState() const override;

@@ -136,7 +136,8 @@ void BoardGame::startPressed(bool books) {
     SectionState& board = state(s);
     if (books) {
         screen.setCaption("Panel_BonusPunkte", std::to_string(board.BonusPoints));
-        // The place tooltips' marks are reset here with the learning aids.
+        if (m_hintReset)
+            m_hintReset();
     }
     if (board.Running)
         stopGame(s, books);

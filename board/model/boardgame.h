@@ -94,6 +94,9 @@ public:
     bool canPickUp(int book, CardKind kind) const;
     bool dealLock() const { return m_dealLock; }
     int currentBook() const { return m_currentBook; }
+    const int& currentBookRef() const { return m_currentBook; }
+    // Run by every press of "Start Bücher" that is accepted: the tooltips' reset.
+    void setHintReset(std::function<void()> reset) { m_hintReset = std::move(reset); }
     void setCurrentBook(int book) { m_currentBook = book; }
     const OptionControls& options() const { return m_options; }
     int ratings() const { return m_ratings; }
@@ -133,6 +136,7 @@ private:
     SoundEffects& m_sound;
     const int& m_page;
     std::function<void()> m_showBackground;
+    std::function<void()> m_hintReset;
 
     SectionState m_heb;                  // Section_heb
     SectionState m_gri;                  // Section_gri

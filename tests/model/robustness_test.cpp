@@ -67,8 +67,10 @@ private:
             const int page = pick(4);
             note("page " + std::to_string(page));
             t.program.PageControl1Change(page);
-        } else if (r < 94) {
+        } else if (r < 90) {
             option();
+        } else if (r < 93) {
+            aid();
         } else if (r < 96) {
             note("sound switch");
             t.program.sound().BitBtn_SoundClick();
@@ -118,6 +120,30 @@ private:
         game().Image_01MouseDown(book, kind);
     }
 
+    // The help button (the list opens and closes at once), the place tooltips and
+    // the board pictures.
+    void aid() {
+        LearningAids& aids = t.program.aids();
+        const int which = pick(5);
+        note("aid " + std::to_string(which));
+        switch (which) {
+        case 0:
+            t.program.Hilfe1Click();
+            break;
+        case 1:
+            aids.Label_01MouseMove(between(1, 66));
+            break;
+        case 2:
+            aids.Label_01MouseLeave();
+            break;
+        case 3:
+            aids.CheckBox_Hint_AllowClick(pick(2) == 0);
+            break;
+        default:
+            pick(2) == 0 ? aids.GrB2Click() : aids.GrB1Click();
+        }
+    }
+
     void option() {
         const bool on = pick(2) == 0;
         const int which = pick(6);
@@ -152,6 +178,7 @@ private:
         for (const board::SectionInfo* s : {&board::kHebrew, &board::kGreek}) {
             const SectionState& st = game().state(*s);
             ASSERT_GE(st.BonusPoints, 3);
+            ASSERT_GE(st.HelpCount, 0);
             std::set<int> named;
             int onPlaceHalf = 0;
             for (int n = s->first; n <= s->last; ++n) {

@@ -5,6 +5,7 @@
 #include "app/model/platform.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -70,6 +71,28 @@ public:
         return p;
     }
 
+    // A modal window runs the script a test gave for it, then is closed.
+    void showModal(std::string_view w) override {
+        ++modalOpenings[std::string(w)];
+        widget(w).visible = true;
+        if (auto it = modalScripts.find(std::string(w)); it != modalScripts.end() && it->second)
+            it->second();
+        widget(w).visible = false;
+    }
+    void closeWindow(std::string_view w) override { widget(w).visible = false; }
+    void placeWindow(std::string_view w, int dx, int dy) override {
+        widget(w).position = std::make_pair(dx, dy);
+    }
+    void setListEntries(std::string_view w, const std::vector<std::string>& entries) override {
+        lists[std::string(w)] = entries;
+    }
+    void selectListEntry(std::string_view w, int entry) override {
+        selected[std::string(w)] = entry;
+    }
+    void setUpDownPosition(std::string_view w, int position) override {
+        upDowns[std::string(w)] = position;
+    }
+
     void setClientSize(int w, int h) override { clientSize = {w, h}; }
     void setMainWindowEnabled(bool e) override { mainWindowEnabled = e; }
     WindowState mainWindowState() const override { return windowState; }
@@ -81,6 +104,11 @@ public:
     const std::vector<std::string>& stacking() const { return m_stacking; }
 
     std::deque<Point> drops;
+    std::map<std::string, std::function<void()>> modalScripts;
+    std::map<std::string, int> modalOpenings;
+    std::map<std::string, std::vector<std::string>> lists;
+    std::map<std::string, int> selected;
+    std::map<std::string, int> upDowns;
     std::vector<int> cardsMoved; // books whose card was moved, in that order
     std::pair<int, int> clientSize{0, 0};
     bool mainWindowEnabled = true;

@@ -1,0 +1,115 @@
+#include "board/model/learningaids.h"
+
+#include "catalogue/model/catalogue.h"
+
+#include <string>
+
+namespace mavu {
+namespace {
+
+constexpr std::string_view kPictureNames[] = {"Image_94", "Image_BG91", "Image_95", "Image_BG92"};
+
+// The quotation and the Greek place numbers, readable on the galaxy or without it.
+constexpr Rgb kCream{255, 251, 240};
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kSilver{192, 192, 192};
+constexpr Rgb kNavy{0, 0, 128};
+constexpr Rgb kBlue{0, 0, 255};
+
+std::string placeLabel(int place) {
+    return "Label_" +
+           std::string{static_cast<char>('0' + place / 10), static_cast<char>('0' + place % 10)};
+}
+
+} // namespace
+
+LearningAids::LearningAids(Platform platform, BoardGame& game)
+    : m_platform(platform), m_game(game) {}
+
+void LearningAids::start(bool dealPicturesShown) {
+    allToolTipsOff();
+    m_hintCounted.fill(false);
+    m_lastHintPlace = 0;
+    m_shown[kDeal91] = m_shown[kDeal92] = dealPicturesShown;
+}
+
+void LearningAids::setToolTip(int place, bool on) {
+    m_toolTipOn[static_cast<std::size_t>(place)] = on;
+    m_platform.screen.setToolTipEnabled(placeLabel(place), on);
+}
+
+void LearningAids::allToolTipsOff() {
+    for (int p = 1; p <= kBookCount; ++p)
+        setToolTip(p, false);
+}
+
+void LearningAids::ResetHints() {
+    allToolTipsOff();
+    m_hintCounted.fill(false);
+    m_lastHintPlace = 0;
+    m_platform.loop.setEnabled(TimerId::Timer_HintControl, false);
+}
+
+void LearningAids::Label_01MouseMove(int place) {
+    if (place < 1 || place > kBookCount)
+        return;
+    if (place != m_lastHintPlace) {
+        m_lastHintPlace = place;
+        // Started afresh: the rest counts from coming onto this label.
+        m_platform.loop.setEnabled(TimerId::Timer_HintControl, false);
+        m_platform.loop.setEnabled(TimerId::Timer_HintControl, true);
+    }
+    if (m_hintAllowed && !m_toolTipOn[static_cast<std::size_t>(place)])
+        setToolTip(place, true);
+}
+
+void LearningAids::Label_01MouseLeave() {
+    m_platform.loop.setEnabled(TimerId::Timer_HintControl, false);
+}
+
+void LearningAids::Timer_HintControlTimer() {
+    m_platform.loop.setEnabled(TimerId::Timer_HintControl, false); // it fires once per start
+    const int place = m_lastHintPlace;
+    if (m_hintAllowed && place >= 1 && place <= kBookCount &&
+        !m_hintCounted[static_cast<std::size_t>(place)]) {
+        for (int board : {board::kHebrew.page, board::kGreek.page}) {
+            SectionState& s = m_game.state(board);
+            if (s.Running)
+                ++s.HelpCount;
+        }
+        m_hintCounted[static_cast<std::size_t>(place)] = true;
+    }
+    m_game.UpdateBoardDisplay();
+}
+
+void LearningAids::CheckBox_Hint_AllowClick(bool ticked) {
+    m_hintAllowed = ticked;
+    if (!ticked) {
+        allToolTipsOff();
+        m_hintCounted.fill(false);
+    }
+}
+
+void LearningAids::toggle(std::initializer_list<Picture> pictures) {
+    bool greek = false;
+    for (Picture p : pictures) {
+        bool& shown = m_shown[static_cast<std::size_t>(p)];
+        shown = !shown;
+        m_platform.screen.setVisible(kPictureNames[p], shown);
+        greek = greek || p == kPlaces95 || p == kDeal92;
+    }
+    if (greek)
+        recolourGreekBoard();
+}
+
+void LearningAids::recolourGreekBoard() {
+    Screen& screen = m_platform.screen;
+    const bool galaxy = m_shown[kPlaces95];
+    for (std::string_view line : {"Label94", "Label95", "Label96", "Label97", "Label98"})
+        screen.setTextColour(line, galaxy ? kCream : kNavy);
+    screen.setTextColour("Label99", galaxy ? kWhite : kBlue);
+    for (int p = board::kGreek.first; p <= board::kGreek.last; ++p)
+        screen.setTextColour(placeLabel(p), galaxy ? kSilver : kNavy);
+}
+
+} // namespace mavu

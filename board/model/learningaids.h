@@ -1,0 +1,61 @@
+// The learning aids of the boards: the place tooltips and their counting as help
+// uses, and the clicks that show or hide the boards' pictures.
+#pragma once
+
+#include "app/model/platform.h"
+#include "board/model/boardgame.h"
+
+#include <array>
+#include <string_view>
+
+namespace mavu {
+
+class LearningAids {
+public:
+    LearningAids(Platform platform, BoardGame& game);
+
+    // Start-up: every place tooltip off, nothing counted, the deal-area pictures
+    // as the day of the month has them.
+    void start(bool dealPicturesShown);
+
+    // Every press of "Start Bücher" that the game accepts.
+    void ResetHints();
+    void Label_01MouseMove(int place);
+    void Label_01MouseLeave();
+    void Timer_HintControlTimer();
+    void CheckBox_Hint_AllowClick(bool ticked);
+
+    // The board pictures, frames and panels.
+    void Image_94Click() { toggle({kPlaces94}); }
+    void Image_BG91Click() { toggle({kDeal91}); }
+    void Panel15Click() { toggle({kDeal91}); }
+    void GrB1Click() { toggle({kPlaces94, kDeal91}); }
+    void Image_95Click() { toggle({kPlaces95}); }
+    void Image_BG92Click() { toggle({kDeal92}); }
+    void Label2Click() { toggle({kDeal92}); }
+    void GrB2Click() { toggle({kPlaces95, kDeal92}); }
+
+    bool hintCounted(int place) const { return m_hintCounted[static_cast<std::size_t>(place)]; }
+    int lastHintPlace() const { return m_lastHintPlace; }
+    bool toolTipOn(int place) const { return m_toolTipOn[static_cast<std::size_t>(place)]; }
+    bool hintAllowed() const { return m_hintAllowed; }
+    bool pictureShown(int picture) const { return m_shown[static_cast<std::size_t>(picture)]; }
+
+    enum Picture { kPlaces94, kDeal91, kPlaces95, kDeal92, kPictureCount };
+
+private:
+    void toggle(std::initializer_list<Picture> pictures);
+    void recolourGreekBoard();
+    void setToolTip(int place, bool on);
+    void allToolTipsOff();
+
+    Platform m_platform;
+    BoardGame& m_game;
+    std::array<bool, 67> m_hintCounted{}; // HintCounted, by place
+    std::array<bool, 67> m_toolTipOn{};
+    int m_lastHintPlace = 0;   // LastHintPlace
+    bool m_hintAllowed = true; // "Hint on"
+    std::array<bool, kPictureCount> m_shown{true, true, true, true};
+};
+
+} // namespace mavu

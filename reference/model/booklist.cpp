@@ -1,0 +1,146 @@
+#include "reference/model/booklist.h"
+
+#include "catalogue/model/catalogue.h"
+
+#include <vector>
+
+namespace mavu {
+namespace {
+
+constexpr std::string_view kWindow = "TForm2";
+constexpr std::string_view kList = "ListBox1";
+constexpr std::string_view kLine = "Memo1";
+constexpr std::string_view kUpDown = "UpDown1";
+constexpr std::string_view kTickerButton = "TickerStart";
+constexpr std::string_view kTickerStopped = "Sequenz";
+
+} // namespace
+
+BookList::BookList(Platform platform, const int& currentBook, bool& listOpen)
+    : m_platform(platform), m_currentBook(currentBook), m_listOpen(listOpen) {}
+
+std::string BookList::listEntry(int book) {
+    const char digits[] = {static_cast<char>('0' + book / 10 % 10),
+                           static_cast<char>('0' + book % 10), '\0'};
+    return std::string(" ") + digits + "   " + std::string(bookName(book));
+}
+
+std::string BookList::bookLine(int book) {
+    return " " + std::string(bookName(book)) +
+           (book == 1 ? " erstellt von " : " geschrieben von ") + std::string(writerName(book));
+}
+
+bool BookList::tickerRunning() const {
+    return m_platform.loop.isEnabled(TimerId::ListTimer);
+}
+
+void BookList::ShowBookList() {
+    m_listOpen = true;
+    m_platform.screen.showModal(kWindow);
+    // However the window went, the main window must take input again.
+    if (m_listOpen || m_listFilled)
+        returnClick();
+}
+
+void BookList::FormPaint() {
+    if (m_listFilled)
+        return;
+    m_listFilled = true;
+    Screen& screen = m_platform.screen;
+    screen.placeWindow(kWindow, kOffsetLeft, kOffsetTop);
+    stopTicker();
+    screen.setCaption(kLine, "");
+    std::vector<std::string> entries;
+    entries.reserve(kBookCount);
+    for (int n = 1; n <= kBookCount; ++n)
+        entries.push_back(listEntry(n));
+    screen.setListEntries(kList, entries);
+    const int book = m_currentBook >= 1 && m_currentBook <= kBookCount ? m_currentBook : 1;
+    m_upDown = book;
+    screen.setUpDownPosition(kUpDown, m_upDown);
+    select(book);
+    showLine(book);
+}
+
+void BookList::returnClick() {
+    m_listFilled = false;
+    m_platform.screen.closeWindow(kWindow);
+    m_listOpen = false;
+}
+
+void BookList::ListBox1Click(int entry) {
+    if (entry < 1 || entry > kBookCount)
+        return;
+    m_selected = entry;
+    showLine(entry);
+    m_upDown = entry;
+    m_platform.screen.setUpDownPosition(kUpDown, m_upDown);
+}
+
+void BookList::UpDown1Arrow(bool up) {
+    UpDown1ChangingEx();
+    // The up arrow lowers the position, towards book 1; no wrap-around.
+    const int next = up ? m_upDown - 1 : m_upDown + 1;
+    if (next < 1 || next > kBookCount)
+        return;
+    m_upDown = next;
+    m_platform.screen.setUpDownPosition(kUpDown, m_upDown);
+    UpDown1Click();
+}
+
+void BookList::UpDown1ChangingEx() {
+    if (tickerRunning())
+        stopTicker();
+}
+
+void BookList::UpDown1Click() {
+    select(m_upDown);
+    showLine(m_upDown);
+}
+
+void BookList::TickerStartClick() {
+    if (tickerRunning()) {
+        stopTicker();
+        return;
+    }
+    m_platform.screen.setCaption(kLine, "");
+    m_platform.loop.setEnabled(TimerId::ListTimer, true);
+    select(1);
+    m_tickerCount = 0;
+    m_tickerStarted = true;
+    m_platform.screen.setCaption(kTickerButton, "Stop");
+}
+
+void BookList::Timer1Timer() {
+    // On the last entry the list has nothing further down: the run has come to its
+    // end, so the ticker stops there (a run from book 1 would otherwise wait on book
+    // 66 for ever, its count one short). With no entry selected a beat does nothing.
+    if (m_selected >= kBookCount) {
+        stopTicker();
+        return;
+    }
+    if (m_selected < 1)
+        return;
+    select(m_selected + 1);
+    showLine(m_selected);
+    if (++m_tickerCount >= kBookCount)
+        stopTicker();
+}
+
+void BookList::stopTicker() {
+    const bool wasRunning = tickerRunning();
+    m_platform.loop.setEnabled(TimerId::ListTimer, false);
+    if (wasRunning)
+        m_platform.screen.setCaption(kTickerButton, kTickerStopped);
+}
+
+void BookList::select(int entry) {
+    m_selected = entry;
+    m_platform.screen.selectListEntry(kList, entry);
+}
+
+void BookList::showLine(int book) {
+    m_platform.screen.setCaption(kLine, bookLine(book));
+}
+
+} // namespace mavu

@@ -1,0 +1,64 @@
+// The book list window: the 66 books in order, the writer line of the selected
+// book, an up-down control to step through them, and a ticker that walks the list
+// by itself, one book every 1.5 seconds.
+#pragma once
+
+#include "app/model/platform.h"
+
+#include <cstdint>
+#include <string>
+
+namespace mavu {
+
+class BookList {
+public:
+    BookList(Platform platform, const int& currentBook, bool& listOpen);
+
+    // The help button's way in: sets ListOpen and shows the window modally;
+    // returns when it has closed.
+    void ShowBookList();
+
+    // Every paint of the window; it fills and places the window at the first
+    // paint after an opening.
+    void FormPaint();
+    // "zurück", and any other way the window is closed.
+    void returnClick();
+    // An entry chosen in the list, by mouse or keys; 1-based.
+    void ListBox1Click(int entry);
+    // An arrow of the up-down control: up goes towards book 1, down towards book 66.
+    void UpDown1Arrow(bool up);
+    void TickerStartClick();
+    void Timer1Timer();
+
+    // The texts of the list.
+    static std::string listEntry(int book);
+    static std::string bookLine(int book);
+
+    // Where the window opens, from the main window's top-left corner.
+    static constexpr int kOffsetLeft = 425;
+    static constexpr int kOffsetTop = 80;
+
+    bool listFilled() const { return m_listFilled; }
+    bool tickerRunning() const;
+    int tickerCount() const { return m_tickerCount; }
+    int selected() const { return m_selected; }
+    int upDown() const { return m_upDown; }
+
+private:
+    void UpDown1ChangingEx();
+    void UpDown1Click();
+    void stopTicker();
+    void select(int entry);
+    void showLine(int book);
+
+    Platform m_platform;
+    const int& m_currentBook;
+    bool& m_listOpen;
+    bool m_listFilled = false;       // ListFilled
+    std::uint16_t m_tickerCount = 0; // TickerCount
+    bool m_tickerStarted = false;    // the button has left its first caption
+    int m_selected = 0;              // the selected list entry, 0 for none
+    int m_upDown = 1;                // UpDown1's position
+};
+
+} // namespace mavu

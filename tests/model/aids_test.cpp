@@ -1,0 +1,246 @@
+// The learning aids on the virtual clock: the help button, the place tooltips and
+// their counting, the tab rules, the board pictures, and the book list.
+#include "app/model/timings.h"
+#include "tests/testbed/testprogram.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace mavu {
+namespace {
+
+using test::TestProgram;
+
+struct Aids : ::testing::Test {
+    Aids() { t.start(); }
+    BoardGame& game() { return t.program.board(); }
+    LearningAids& aids() { return t.program.aids(); }
+    BookList& list() { return t.program.bookList(); }
+    const SectionState& heb() { return t.program.section(kHebrewPage); }
+    const SectionState& gri() { return t.program.section(kGreekPage); }
+    void run(std::function<void()> event) {
+        t.clock.after(0, std::move(event));
+        t.clock.runFor(0);
+    }
+    void startBooks() {
+        run([&] { game().Button_StartBuchnamenClick(); });
+    }
+    void startWriters() {
+        run([&] { game().Button_StartSchreibernamenClick(); });
+    }
+    // The pointer comes onto a place label and stays there.
+    void rest(int place, int ms = timings::kHintRestMs) {
+        aids().Label_01MouseMove(place);
+        t.clock.runFor(ms);
+    }
+    // The book list opened by the help button: `inside` runs while it is open.
+    void help(std::function<void()> inside = {}) {
+        t.screen.modalScripts["TForm2"] = [this, inside] {
+            list().FormPaint();
+            if (inside)
+                inside();
+            list().returnClick();
+        };
+        run([&] { t.program.Hilfe1Click(); });
+    }
+    TestProgram t;
+};
+
+TEST_F(Aids, HelpUsesCountOnlyDuringAGameAndOncePerPress) {
+    help();
+    EXPECT_EQ(gri().HelpCount, 0);
+    EXPECT_EQ(t.screen["Panel_Hilfe_Cnt"].caption, "0"); // the display still updates
+    t.program.PageControl1Change(kHebrewPage);
+    startBooks();
+    for (int i = 0; i < 3; ++i)
+        help([&] { t.clock.runFor(5000); }); // the clock goes on while the list is open
+    EXPECT_EQ(heb().HelpCount, 3);
+    EXPECT_EQ(t.screen["Panel_Hilfe_Cnt"].caption, "3");
+    EXPECT_EQ(heb().Seconds + 60 * heb().Minutes, 15);
+    EXPECT_FALSE(t.program.listOpen());
+    EXPECT_TRUE(t.screen.mainWindowEnabled);
+}
+
+TEST_F(Aids, ARunningGamePinsItsBoardUntilTheNoticeGoes) {
+    startBooks();
+    t.program.PageControl1Change(kInformationPage);
+    EXPECT_EQ(t.program.activePage(), kGreekPage);
+    EXPECT_EQ(t.screen["PageControl1"].page, kGreekPage);
+    EXPECT_TRUE(t.screen["Panel24"].visible);
+    help();
+    EXPECT_FALSE(t.screen["Panel24"].visible);
+    t.program.PageControl1Change(kExercisePage);
+    t.program.Panel24Click();
+    EXPECT_FALSE(t.screen["Panel24"].visible);
+    t.program.PageControl1Change(kExercisePage);
+    run([&] { game().Button_StartBuchnamenClick(); }); // stop
+    EXPECT_FALSE(t.screen["Panel24"].visible);
+    t.program.PageControl1Change(kExercisePage);
+    EXPECT_EQ(t.program.activePage(), kExercisePage);
+    EXPECT_TRUE(t.screen["Panel21"].visible);
+    t.program.PageControl1Change(kInformationPage);
+    EXPECT_TRUE(t.screen["Panel18"].visible);
+    EXPECT_EQ(t.screen.stacking().back(), "Panel18"); // the panel in front is the tab's
+}
+
+// --- The place tooltips -------------------------------------------------------------------
+
+struct Path {
+    const char* what;
+    std::vector<std::string> steps; // "start" "writers" "rest N" "brief N" "leave" "off" "on"
+    int counted;
+};
+
+class Tooltips : public Aids, public ::testing::WithParamInterface<Path> {};
+
+TEST_P(Tooltips, CountOncePerPlaceBetweenResets) {
+    for (const std::string& step : GetParam().steps) {
+        const int n =
+            step.find(' ') == std::string::npos ? 0 : std::stoi(step.substr(step.find(' ')));
+        if (step == "start")
+            startBooks();
+        else if (step == "writers")
+            startWriters();
+        else if (step.starts_with("rest"))
+            rest(n);
+        else if (step.starts_with("brief"))
+            rest(n, 500);
+        else if (step == "leave")
+            aids().Label_01MouseLeave();
+        else if (step == "off" || step == "on")
+            aids().CheckBox_Hint_AllowClick(step == "on");
+    }
+    EXPECT_EQ(gri().HelpCount, GetParam().counted);
+}
+
+const Path kPaths[] = {
+    {"RestOnFive", {"start", "rest 45"}, 1},
+    {"RestAgainAfterAnother", {"start", "rest 45", "rest 46", "rest 45"}, 2},
+    {"LeaveEarlyAndComeBack", {"start", "brief 45", "leave", "rest 45"}, 0},
+    {"HintOffAndOn", {"start", "rest 45", "off", "on", "rest 46", "rest 45"}, 3},
+    {"HintOff", {"start", "off", "rest 45", "rest 46"}, 0},
+    {"MarkedBeforeAWriterGame", {"rest 45", "writers", "rest 46", "rest 45"}, 1},
+    {"MarkedBeforeABookGame", {"rest 45", "start", "rest 46", "rest 45"}, 2},
+    {"NoGameNoCount", {"rest 45", "rest 46"}, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, Tooltips, ::testing::ValuesIn(kPaths),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(Aids, TooltipsComeOnWithThePointerAndGoWithTheSwitch) {
+    EXPECT_FALSE(t.screen["Label_45"].toolTip); // off from the start
+    aids().Label_01MouseMove(45);
+    EXPECT_TRUE(t.screen["Label_45"].toolTip);
+    aids().CheckBox_Hint_AllowClick(false);
+    EXPECT_FALSE(t.screen["Label_45"].toolTip);
+    aids().Label_01MouseMove(46);
+    EXPECT_FALSE(t.screen["Label_46"].toolTip);
+    aids().CheckBox_Hint_AllowClick(true);
+    EXPECT_FALSE(t.screen["Label_46"].toolTip); // back at the next motion only
+    aids().Label_01MouseMove(46);
+    EXPECT_TRUE(t.screen["Label_46"].toolTip);
+}
+
+// --- The board pictures ---------------------------------------------------------------------
+
+TEST_F(Aids, PictureClicksToggleAndRecolourTheGreekBoard) {
+    aids().GrB1Click();
+    EXPECT_FALSE(t.screen["Image_94"].visible);
+    EXPECT_FALSE(t.screen["Image_BG91"].visible); // shown at start on day 2
+    aids().Panel15Click();
+    EXPECT_TRUE(t.screen["Image_BG91"].visible);
+    aids().Image_95Click();
+    EXPECT_FALSE(t.screen["Image_95"].visible);
+    EXPECT_EQ(t.screen["Label94"].textColour, (Rgb{0, 0, 128}));
+    EXPECT_EQ(t.screen["Label99"].textColour, (Rgb{0, 0, 255}));
+    EXPECT_EQ(t.screen["Label_66"].textColour, (Rgb{0, 0, 128}));
+    aids().GrB2Click();
+    EXPECT_TRUE(t.screen["Image_95"].visible);
+    EXPECT_FALSE(t.screen["Image_BG92"].visible);
+    EXPECT_EQ(t.screen["Label98"].textColour, (Rgb{255, 251, 240}));
+    EXPECT_EQ(t.screen["Label_40"].textColour, (Rgb{192, 192, 192}));
+    EXPECT_FALSE(t.screen["Label_39"].textColour.has_value()); // the Hebrew labels stay
+}
+
+// --- The book list ----------------------------------------------------------------------------
+
+TEST(BookListTexts, EntriesAndLines) {
+    EXPECT_EQ(BookList::listEntry(1), " 01   Genesis");
+    EXPECT_EQ(BookList::listEntry(40), " 40   Matthäus");
+    EXPECT_EQ(BookList::bookLine(1), " Genesis erstellt von Moses*");
+    EXPECT_EQ(BookList::bookLine(2), " Exodos geschrieben von Moses");
+    EXPECT_EQ(BookList::bookLine(40), " Matthäus geschrieben von Matthäus");
+}
+
+TEST_F(Aids, TheListOpensAtTheLastPickedUpBookBesideTheMainWindow) {
+    help([&] {
+        EXPECT_EQ(t.screen.lists["ListBox1"].size(), 66u);
+        EXPECT_EQ(t.screen.selected["ListBox1"], 40);
+        EXPECT_EQ(t.screen.upDowns["UpDown1"], 40);
+        EXPECT_EQ(t.screen["Memo1"].caption, " Matthäus geschrieben von Matthäus");
+        EXPECT_EQ(t.screen["TForm2"].position, std::make_pair(425, 80));
+        EXPECT_TRUE(t.program.listOpen());
+    });
+    t.program.PageControl1Change(kHebrewPage);
+    help([&] { EXPECT_EQ(t.screen["Memo1"].caption, " Genesis erstellt von Moses*"); });
+    EXPECT_EQ(t.screen.modalOpenings["TForm2"], 2);
+}
+
+TEST_F(Aids, ListClicksAndTheUpDownMoveTogetherWithinTheList) {
+    help([&] {
+        list().ListBox1Click(2);
+        EXPECT_EQ(t.screen["Memo1"].caption, " Exodos geschrieben von Moses");
+        list().UpDown1Arrow(false);
+        EXPECT_EQ(t.screen.selected["ListBox1"], 3);
+        list().ListBox1Click(1);
+        list().UpDown1Arrow(true); // up at book 1 stays
+        EXPECT_EQ(list().upDown(), 1);
+        EXPECT_EQ(list().selected(), 1);
+        list().ListBox1Click(66);
+        list().UpDown1Arrow(false); // down at book 66 stays
+        EXPECT_EQ(list().upDown(), 66);
+        EXPECT_EQ(list().selected(), 66);
+    });
+}
+
+TEST_F(Aids, TheTickerStepsABookEveryBeatAndStopsAtTheEnd) {
+    help([&] {
+        list().TickerStartClick();
+        EXPECT_EQ(t.screen["TickerStart"].caption, "Stop");
+        EXPECT_EQ(t.screen["Memo1"].caption, "");
+        EXPECT_EQ(t.screen.selected["ListBox1"], 1);
+        t.clock.runFor(timings::kListTickerMs);
+        EXPECT_EQ(t.screen["Memo1"].caption, " Exodos geschrieben von Moses");
+        t.clock.runFor(timings::kListTickerMs);
+        EXPECT_EQ(t.screen.selected["ListBox1"], 3);
+        list().ListBox1Click(30); // goes on from there
+        t.clock.runFor(timings::kListTickerMs);
+        EXPECT_EQ(t.screen.selected["ListBox1"], 31);
+        t.clock.runFor(100 * timings::kListTickerMs);
+        EXPECT_FALSE(list().tickerRunning()); // at the end of the list
+        EXPECT_EQ(t.screen.selected["ListBox1"], 66);
+        EXPECT_EQ(t.screen["TickerStart"].caption, "Sequenz");
+        // An arrow stops a run; the up-down goes on from its own position.
+        list().TickerStartClick();
+        t.clock.runFor(3 * timings::kListTickerMs);
+        list().UpDown1Arrow(false);
+        EXPECT_FALSE(list().tickerRunning());
+        EXPECT_EQ(t.screen.selected["ListBox1"], 31);
+        // A run from book 1 ends on book 66 by its count.
+        list().TickerStartClick();
+        t.clock.runFor(70 * timings::kListTickerMs);
+        EXPECT_FALSE(list().tickerRunning());
+        EXPECT_LE(list().tickerCount(), 66);
+        list().TickerStartClick(); // left running when the window closes
+    });
+    EXPECT_TRUE(list().tickerRunning());
+    help([&] {
+        EXPECT_FALSE(list().tickerRunning()); // the next opening stops it
+        EXPECT_EQ(t.screen.selected["ListBox1"], 40);
+    });
+}
+
+} // namespace
+} // namespace mavu

@@ -1,0 +1,324 @@
+// The book list window on the real program, offscreen: opened by the help button,
+// filled by the model at its first paint, the user's choices forwarded, and left
+// by "zurück" or any other way out.
+#include "app/model/program.h"
+#include "app/view/programhost.h"
+#include "reference/model/booklist.h"
+#include "reference/view/referencewindows.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+
+using mavu::ui::BookListWindow;
+using mavu::ui::ProgramHost;
+using mavu::ui::UpDown;
+
+class BookListTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void layout_data();
+    void layout();
+    void textsFitTheirControls();
+    void opensAtTheCurrentBookAndReturns();
+    void placedAtTheMainWindowEachTime();
+    void otherWaysOutActAsReturn_data();
+    void otherWaysOutActAsReturn();
+    void userChoicesReachTheModel_data();
+    void userChoicesReachTheModel();
+    void tickerSelectionsAreNotTakenForChoices();
+
+private:
+    template <class W = QWidget> W* part(const char* name) {
+        auto* w = m_host->bookList()->findChild<W*>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no widget %s in the book list", name);
+        return w;
+    }
+    QListWidget* list() { return part<QListWidget>("ListBox1"); }
+    QString line() { return part<QLineEdit>("Memo1")->text(); }
+    static QString bookLine(int book) {
+        return QString::fromStdString(mavu::BookList::bookLine(book));
+    }
+    // A click as the user makes it: through the window, so that modality applies.
+    static void click(QWidget* target, QPoint at = {}) {
+        QWidget* window = target->window();
+        if (at.isNull())
+            at = target->rect().center();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, target->mapTo(window, at));
+    }
+    // Presses the help button. The window is modal and its run blocks the press, so
+    // `whileOpen` runs from inside that run, once the model has filled the window,
+    // and is to close it. Should it fail to, the window is closed anyway, so that a
+    // failing check cannot hang the test; the result says whether it had to be.
+    bool openWith(const std::function<void()>& whileOpen);
+    // Whether the main window takes the user's clicks: one on the bare client area
+    // shows or hides the background picture.
+    bool mainWindowTakesClicks();
+
+    std::unique_ptr<ProgramHost> m_host;
+};
+
+void BookListTest::initTestCase() {
+    // No audio server: the program must start without a sound device.
+    qputenv("PULSE_SERVER", "unix:/nonexistent");
+    ProgramHost::prepareApplication();
+}
+
+void BookListTest::init() {
+    m_host = std::make_unique<ProgramHost>();
+    m_host->start();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_host->mainWindow()));
+}
+
+void BookListTest::cleanup() {
+    m_host.reset();
+}
+
+bool BookListTest::openWith(const std::function<void()>& whileOpen) {
+    BookListWindow* dialog = m_host->bookList();
+    QObject guard; // takes the scheduled run along if the window never opens
+    bool ran = false;
+    bool leftOpen = false;
+    QTimer::singleShot(0, &guard, [&] {
+        ran = true;
+        if (QTest::qWaitForWindowExposed(dialog) &&
+            QTest::qWaitFor([&] { return m_host->program().bookList().listFilled(); }))
+            whileOpen();
+        leftOpen = dialog->isVisible();
+        if (leftOpen)
+            dialog->done(QDialog::Rejected);
+    });
+    click(m_host->mainWindow().findChild<QPushButton*>(QStringLiteral("Button_Helfen")));
+    if (!ran)
+        qWarning("the help button did not open the book list");
+    return ran && !leftOpen;
+}
+
+bool BookListTest::mainWindowTakesClicks() {
+    QWidget* area = m_host->mainWindow().clientArea();
+    QWidget* background = m_host->mainWindow().findChild<QWidget*>(QStringLiteral("Image8"));
+    // The one row of bare client area between the tab strip and the bottom strip.
+    const QPoint bare(area->width() - 2, 571);
+    const bool before = background->isVisible();
+    click(area, bare);
+    const bool toggled = background->isVisible() != before;
+    if (toggled)
+        click(area, bare);
+    return toggled;
+}
+
+void BookListTest::layout_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    const struct {
+        const char* name;
+        QRect rect;
+    } rows[] = {
+        {"Bevel1", {6, 43, 250, 327}},    {"Memo1", {5, 8, 275, 25}},
+        {"ListBox1", {12, 49, 238, 315}}, {"UpDown1", {260, 172, 24, 65}},
+        {"return", {20, 382, 65, 25}},    {"TickerStart", {96, 382, 151, 25}},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.rect;
+}
+
+void BookListTest::layout() {
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    auto* w = m_host->bookList()->findChild<QWidget*>(name);
+    QVERIFY2(w, qPrintable(name));
+    QCOMPARE(w->geometry(), rect);
+    // Inside the client area, nothing cut off at its edges.
+    QVERIFY(m_host->bookList()->rect().contains(w->geometry()));
+}
+
+void BookListTest::textsFitTheirControls() {
+    // The substitute faces must leave every caption and every book line whole.
+    for (const char* name : {"return", "TickerStart"}) {
+        auto* b = part<QPushButton>(name);
+        QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) + 8 <= b->width(), name);
+    }
+    // The mark at the bottom right keeps its line and shows whole inside the window.
+    auto* label = part<QLabel>("Label1");
+    QCOMPARE(label->y(), 402);
+    QCOMPARE(label->height(), 15);
+    QVERIFY(label->x() <= 253);
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+    QVERIFY(m_host->bookList()->rect().contains(label->geometry()));
+    auto* memo = part<QLineEdit>("Memo1");
+    for (int book = 1; book <= 66; ++book)
+        QVERIFY2(memo->fontMetrics().horizontalAdvance(bookLine(book)) <=
+                     memo->contentsRect().width() - 4,
+                 qPrintable(bookLine(book)));
+    // The list's room is known once it has been laid out, in the open window.
+    QVERIFY(openWith([&] {
+        QListWidget* l = list();
+        for (int book = 1; book <= 66; ++book) {
+            const QString entry = QString::fromStdString(mavu::BookList::listEntry(book));
+            // Drawn two pixels in from the left.
+            QVERIFY2(2 + l->fontMetrics().horizontalAdvance(entry) <= l->viewport()->width(),
+                     qPrintable(entry));
+        }
+        click(part<QPushButton>("return"));
+    }));
+}
+
+void BookListTest::opensAtTheCurrentBookAndReturns() {
+    BookListWindow* dialog = m_host->bookList();
+    QWidget& main = m_host->mainWindow();
+    QCOMPARE(m_host->program().board().currentBook(), 40);
+    bool mainBlocked = false;
+    const bool closed = openWith([&] {
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->isModal());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("       Liste der Bibelbücher"));
+        QCOMPARE(dialog->frameGeometry().topLeft(),
+                 main.frameGeometry().topLeft() + QPoint(425, 80));
+        QListWidget* l = list();
+        QCOMPARE(l->count(), 66);
+        QCOMPARE(l->item(0)->text(), QStringLiteral(" 01   Genesis"));
+        QCOMPARE(l->item(39)->text(), QStringLiteral(" 40   Matthäus"));
+        QCOMPARE(l->currentRow(), 39);
+        QVERIFY(l->item(39)->isSelected());
+        // Scrolled into view, twelve entries of 26 pixels showing.
+        QVERIFY(l->viewport()->rect().contains(l->visualItemRect(l->item(39))));
+        QCOMPARE(l->visualItemRect(l->item(39)).height(), 26);
+        QCOMPARE(l->viewport()->height() / 26, 12);
+        QCOMPARE(line(), QStringLiteral(" Matthäus geschrieben von Matthäus"));
+        QCOMPARE(part<UpDown>("UpDown1")->position(), 40);
+        QCOMPARE(dialog->focusWidget(), l);
+        QCOMPARE(part<QPushButton>("TickerStart")->text(), QStringLiteral("Reihenfolge ablaufen"));
+        // A repaint of the main window meanwhile, as the desktop asks for when the
+        // list is moved over it, turns the main window's input off.
+        main.repaint();
+        mainBlocked = !mainWindowTakesClicks();
+        click(part<QPushButton>("return"));
+    });
+    QVERIFY(closed);
+    QVERIFY(mainBlocked);
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(!m_host->program().listOpen());
+    QTRY_VERIFY(mainWindowTakesClicks());
+}
+
+void BookListTest::placedAtTheMainWindowEachTime() {
+    BookListWindow* dialog = m_host->bookList();
+    QWidget& main = m_host->mainWindow();
+    for (int opening = 0; opening < 2; ++opening) {
+        QVERIFY(openWith([&] {
+            QCOMPARE(dialog->frameGeometry().topLeft(),
+                     main.frameGeometry().topLeft() + QPoint(425, 80));
+            // The user moves it aside before leaving it.
+            dialog->move(dialog->pos() + QPoint(60, 30));
+            click(part<QPushButton>("return"));
+        }));
+        main.move(main.pos() + QPoint(-40, 25));
+    }
+}
+
+void BookListTest::otherWaysOutActAsReturn_data() {
+    QTest::addColumn<std::function<void(BookListWindow*)>>("leave");
+    QTest::newRow("Esc key in the list") << std::function<void(BookListWindow*)>(
+        [](BookListWindow* d) {
+            QTest::keyClick(d->findChild<QListWidget*>(QStringLiteral("ListBox1")), Qt::Key_Escape);
+        });
+    QTest::newRow("closed by the window manager")
+        << std::function<void(BookListWindow*)>([](BookListWindow* d) { d->close(); });
+}
+
+void BookListTest::otherWaysOutActAsReturn() {
+    QFETCH(std::function<void(BookListWindow*)>, leave);
+    BookListWindow* dialog = m_host->bookList();
+    mavu::BookList& model = m_host->program().bookList();
+    QVERIFY(openWith([&] {
+        QVERIFY(model.listFilled());
+        leave(dialog);
+        // Left at once, not at some later time.
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(!m_host->program().listOpen());
+    }));
+    QVERIFY(!model.listFilled());
+    QTRY_VERIFY(mainWindowTakesClicks());
+    // The next opening fills the list anew.
+    QVERIFY(openWith([&] {
+        QCOMPARE(list()->count(), 66);
+        QCOMPARE(list()->currentRow(), 39);
+        click(part<QPushButton>("return"));
+    }));
+}
+
+void BookListTest::userChoicesReachTheModel_data() {
+    // Each starts in a freshly opened window, on book 40.
+    QTest::addColumn<std::function<void()>>("choose");
+    QTest::addColumn<int>("book");
+    QTest::newRow("Up key") << std::function<void()>([this] {
+        QTest::keyClick(list(), Qt::Key_Up);
+    }) << 39;
+    QTest::newRow("End key") << std::function<void()>([this] {
+        QTest::keyClick(list(), Qt::Key_End);
+    }) << 66;
+    QTest::newRow("click on an entry above") << std::function<void()>([this] {
+        click(list()->viewport(), list()->visualItemRect(list()->item(37)).center());
+    }) << 38;
+    QTest::newRow("up arrow") << std::function<void()>([this] {
+        click(part<UpDown>("UpDown1")->upArrow());
+    }) << 39;
+    QTest::newRow("down arrow twice") << std::function<void()>([this] {
+        click(part<UpDown>("UpDown1")->downArrow());
+        click(part<UpDown>("UpDown1")->downArrow());
+    }) << 42;
+    QTest::newRow("click, then up arrow") << std::function<void()>([this] {
+        click(list()->viewport(), list()->visualItemRect(list()->item(36)).center());
+        click(part<UpDown>("UpDown1")->upArrow());
+    }) << 36;
+}
+
+void BookListTest::userChoicesReachTheModel() {
+    QFETCH(std::function<void()>, choose);
+    QFETCH(int, book);
+    QVERIFY(openWith([&] {
+        choose();
+        QCOMPARE(list()->currentRow(), book - 1);
+        QCOMPARE(line(), bookLine(book));
+        QCOMPARE(m_host->program().bookList().upDown(), book);
+        QCOMPARE(part<UpDown>("UpDown1")->position(), book);
+        // The arrows leave the focus in the list.
+        QCOMPARE(m_host->bookList()->focusWidget(), list());
+        click(part<QPushButton>("return"));
+    }));
+}
+
+void BookListTest::tickerSelectionsAreNotTakenForChoices() {
+    QVERIFY(openWith([&] {
+        auto* ticker = part<QPushButton>("TickerStart");
+        click(ticker);
+        QCOMPARE(ticker->text(), QStringLiteral("Stop"));
+        // The model selects book 1 and empties the line; were its selection taken
+        // for the user's, the line would show book 1 and the up-down would move.
+        QCOMPARE(list()->currentRow(), 0);
+        QCOMPARE(line(), QString());
+        QCOMPARE(m_host->program().bookList().upDown(), 40);
+        // The first beat, on the program's own timer, moves on to book 2.
+        QTRY_COMPARE_WITH_TIMEOUT(list()->currentRow(), 1, 3000);
+        QCOMPARE(line(), bookLine(2));
+        QCOMPARE(m_host->program().bookList().upDown(), 40);
+        // A click on the entry already chosen still counts; the ticker goes on.
+        click(list()->viewport(), list()->visualItemRect(list()->item(1)).center());
+        QCOMPARE(m_host->program().bookList().upDown(), 2);
+        QVERIFY(m_host->program().bookList().tickerRunning());
+        click(part<QPushButton>("return"));
+    }));
+}
+
+QTEST_MAIN(BookListTest)
+#include "booklist_test.moc"
