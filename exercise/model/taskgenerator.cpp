@@ -1,0 +1,157 @@
+#include "exercise/model/taskgenerator.h"
+
+#include "catalogue/model/catalogue.h"
+
+#include <string>
+
+namespace mavu {
+namespace {
+
+constexpr int kExcluded[] = {9, 10, 11, 12, 13, 14, 46, 47, 52, 53, 54, 55};
+constexpr std::string_view kMasked = "***";
+// A fresh set of starts after this many tasks (always at a block's first task).
+constexpr int kDrawsBeforeClearing = 33;
+
+std::string runPanel(int position) {
+    return "Panel_Buch" + std::to_string(position);
+}
+std::string offerPanel(int slot) {
+    return "Panel_Buch3_" + std::to_string(slot);
+}
+
+} // namespace
+
+TaskGenerator::TaskGenerator(Platform platform) : m_platform(platform) {}
+
+bool TaskGenerator::isExcluded(int book) {
+    for (int b : kExcluded)
+        if (b == book)
+            return true;
+    return false;
+}
+
+unsigned TaskGenerator::maskOf(int hidePattern) {
+    auto bits = [](std::initializer_list<int> positions) {
+        unsigned m = 0;
+        for (int p : positions)
+            m |= 1u << p;
+        return m;
+    };
+    switch (hidePattern) {
+    case 2:
+        return bits({1, 4});
+    case 3:
+        return bits({1, 2, 5});
+    case 4:
+        return bits({2});
+    case 5:
+        return bits({2, 4});
+    case 6:
+        return bits({4, 5});
+    case 7:
+        return bits({1, 5});
+    default:
+        return 0;
+    }
+}
+
+void TaskGenerator::NextTask() {
+    Random& random = m_platform.random;
+    if (DrawCount > kDrawsBeforeClearing) {
+        DrawCount = 0;
+        UsedStarts.fill(false);
+        // Starts whose gap is an excluded book are barred for good.
+        for (int book : kExcluded)
+            UsedStarts[static_cast<std::size_t>(book - 2)] = true;
+    }
+    random.reseed();
+    ++DrawCount;
+    ++TaskCount;
+    m_platform.screen.setCaption("Label_Cnt_Ueb", std::to_string(TaskCount));
+    ClearRunPanels();
+    int start;
+    if (RepeatAtTask == TaskCount && RepeatRun[1] >= 1 && RepeatRun[1] <= kLastStart) {
+        start = RepeatRun[1];
+    } else {
+        do
+            start = 1 + random.r(kLastStart);
+        while (UsedStarts[static_cast<std::size_t>(start)]);
+        UsedStarts[static_cast<std::size_t>(start)] = true;
+    }
+    CurrentRun = ShowRun(start);
+    ShowOffers(CurrentRun);
+    if (m_taskShown)
+        m_taskShown();
+}
+
+TaskGenerator::Run TaskGenerator::ShowRun(int start) {
+    Random& random = m_platform.random;
+    Screen& screen = m_platform.screen;
+    int pattern;
+    if (HardMode) {
+        pattern = 1 + random.r(7);
+    } else {
+        pattern = 1 + random.r(14);
+        if (pattern < 3)
+            pattern += 6;
+        if (pattern == 5 || pattern == 6)
+            pattern += 2;
+    }
+    lastHidePattern = pattern;
+    const unsigned mask = maskOf(pattern);
+    Run run{};
+    for (int k = 1; k <= kRunLength; ++k) {
+        run[static_cast<std::size_t>(k)] = start + k - 1;
+        if (k == 3)
+            continue; // the gap, emptied with the run panels
+        screen.setCaption(runPanel(k), (mask >> k) & 1u ? kMasked : bookName(start + k - 1));
+    }
+    // Numbered gaps give themselves away by their neighbours' digits.
+    const char digit = bookName(start + 2).front();
+    if (HardMode && (digit == '1' || digit == '2'))
+        screen.setCaption(runPanel(4), kMasked);
+    if (digit == '2')
+        screen.setCaption(runPanel(2), kMasked);
+    screen.setVisible("Panel_Obenlinks", start != 1);
+    screen.setVisible("Panel_Obenrechts", true);
+    return run;
+}
+
+void TaskGenerator::ShowOffers(const Run& run) {
+    Random& random = m_platform.random;
+    lastAnswerSlot = 1 + random.r(kOffers);
+    std::array<bool, 67> barred{};
+    for (int book : kExcluded)
+        barred[static_cast<std::size_t>(book)] = true;
+    for (int k = 1; k <= kRunLength; ++k)
+        barred[static_cast<std::size_t>(run[static_cast<std::size_t>(k)])] = true;
+    int low = run[1] - 12, high = run[5] + 12;
+    if (low < 1) {
+        low = 1;
+        high = run[5] + 14;
+    }
+    if (high > kBookCount)
+        high = kBookCount;
+    if (run[3] >= 36 && run[3] <= 39) {
+        low = 28;
+        high = 43;
+    }
+    for (int slot = 1; slot <= kOffers; ++slot) {
+        int pos;
+        do
+            pos = low + 1 + random.r(high - low);
+        while (barred[static_cast<std::size_t>(pos)]);
+        barred[static_cast<std::size_t>(pos)] = true;
+        // The answer slot draws too; its book is used up without being shown.
+        const int shown = slot == lastAnswerSlot ? run[3] : pos;
+        lastOffers[static_cast<std::size_t>(slot)] = shown;
+        m_platform.screen.setCaption(offerPanel(slot), bookName(shown));
+    }
+}
+
+void TaskGenerator::ClearRunPanels() {
+    for (int k = 1; k <= kRunLength; ++k)
+        m_platform.screen.setCaption(runPanel(k), "");
+}
+
+} // namespace mavu
