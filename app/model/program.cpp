@@ -18,7 +18,8 @@ bool dealPicturesHiddenOn(int dayOfMonth) {
 Program::Program(Platform platform)
     : m_platform(platform), m_pause(platform.loop), m_sound(platform.sound, platform.screen),
       m_board(platform, m_pause, m_sound, m_page, [this] { showBackground(); }),
-      m_aids(platform, m_board), m_bookList(platform, m_board.currentBookRef(), m_listOpen) {
+      m_aids(platform, m_board), m_bookList(platform, m_board.currentBookRef(), m_listOpen),
+      m_exercise(platform, m_pause, m_sound, m_page, [this] { showBackground(); }) {
     m_board.setHintReset([this] { m_aids.ResetHints(); });
     EventLoop& loop = m_platform.loop;
     loop.setTickHandler([this](TimerId id) { onTick(id); });
@@ -94,8 +95,8 @@ void Program::FormCreate() {
     screen.setCaption("Panel_BonusPunkte", std::to_string(gri.BonusPoints));
     // 22. Information panels: with the information pages. 23.
     m_board.layAllBooks();
-    // 24. Exercise view: with the exercise tab; its stop-watch stops here already.
-    stopTimer(TimerId::Timer_Uebungen);
+    // 24.
+    m_exercise.start();
     // 25. LastHintPlace: cleared with the tooltips at step 9.
     // 26.
     m_firstPaintPending = true;
@@ -177,6 +178,7 @@ void Program::PageControl1Change(int selected) {
     case kExercisePage:
         screen.setVisible("Panel21", true);
         screen.raise("Panel21");
+        m_exercise.pageShown();
         break;
     default:
         break;
@@ -221,7 +223,7 @@ void Program::onTick(TimerId id) {
         m_bookList.Timer1Timer();
         break;
     case TimerId::Timer_Uebungen:
-        // Its handler comes with the exercise.
+        m_exercise.Timer_UebungenTimer();
         break;
     }
 }

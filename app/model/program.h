@@ -6,6 +6,7 @@
 #include "app/model/platform.h"
 #include "board/model/boardgame.h"
 #include "board/model/learningaids.h"
+#include "exercise/model/exerciserun.h"
 #include "reference/model/booklist.h"
 #include "sound/model/soundeffects.h"
 
@@ -66,6 +67,7 @@ public:
     BoardGame& board() { return m_board; }
     LearningAids& aids() { return m_aids; }
     BookList& bookList() { return m_bookList; }
+    ExerciseRun& exercise() { return m_exercise; }
 
     const SectionState& section(int page) const { return m_board.state(page); }
     bool firstPaintPending() const { return m_firstPaintPending; }
@@ -87,6 +89,7 @@ private:
     BoardGame m_board;
     LearningAids m_aids;
     BookList m_bookList;
+    ExerciseRun m_exercise;
 
     bool m_firstPaintPending = false; // FirstPaintPending
     bool m_image8Visible = true;

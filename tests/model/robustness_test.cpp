@@ -67,6 +67,8 @@ private:
             const int page = pick(4);
             note("page " + std::to_string(page));
             t.program.PageControl1Change(page);
+        } else if (r < 84) {
+            exercise();
         } else if (r < 90) {
             option();
         } else if (r < 93) {
@@ -144,6 +146,23 @@ private:
         }
     }
 
+    // The exercise tab: Start/Stop, offers, its options.
+    void exercise() {
+        ExerciseRun& ex = t.program.exercise();
+        const int which = pick(10);
+        note("exercise " + std::to_string(which));
+        if (which == 0)
+            ex.Button_Uebung1Click();
+        else if (which < 7)
+            ex.Panel_Buch3_1Click(between(1, 7));
+        else if (which == 7)
+            pick(2) == 0 ? ex.RadioButton1Click() : ex.RadioButton2Click();
+        else if (which == 8)
+            pick(2) == 0 ? ex.RadioButton3Click() : ex.RadioButton4Click();
+        else
+            ex.CheckBox1Click(pick(2) == 0);
+    }
+
     void option() {
         const bool on = pick(2) == 0;
         const int which = pick(6);
@@ -173,6 +192,18 @@ private:
         ASSERT_GE(game().currentBook(), 1);
         ASSERT_LE(game().currentBook(), 66);
         ASSERT_LE(game().ratings(), game().gamesStarted());
+        const ExerciseRun& ex = t.program.exercise();
+        const TaskGenerator& gen = t.program.exercise().generator();
+        if (ex.blockRunning()) {
+            ASSERT_LE(gen.TaskCount, ex.blockLength()) << log();
+            ASSERT_LE(ex.completedTasks(), gen.TaskCount) << log();
+            ASSERT_GE(ex.completedTasks(), gen.TaskCount - 1) << log();
+            ASSERT_EQ(ex.errorCount(), ex.wrongClicksInBlock() + ex.timeoutsInBlock()) << log();
+        }
+        for (int k = 1; k <= 5; ++k) {
+            ASSERT_GE(gen.CurrentRun[static_cast<std::size_t>(k)], 0);
+            ASSERT_LE(gen.CurrentRun[static_cast<std::size_t>(k)], 66);
+        }
         if (game().dealLock())
             return; // a deal rewrites its section card by card
         for (const board::SectionInfo* s : {&board::kHebrew, &board::kGreek}) {

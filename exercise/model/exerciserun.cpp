@@ -1,0 +1,272 @@
+#include "exercise/model/exerciserun.h"
+
+#include "app/model/timings.h"
+#include "catalogue/model/catalogue.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace mavu {
+namespace {
+
+constexpr std::string_view kReset = "00,0 sec";
+constexpr std::string_view kStartCaption = "Start Übung";
+constexpr int kTimeLimitTenths = timings::kTaskTimeLimitMs / 100; // 200
+constexpr int kBlockShort = 10;
+constexpr int kBlockLong = 20;
+
+std::string offerPanel(int slot) {
+    return "Panel_Buch3_" + std::to_string(slot);
+}
+
+} // namespace
+
+ExerciseRun::ExerciseRun(Platform platform, PacedPause& pause, SoundEffects& sound, const int& page,
+                         std::function<void()> showBackground)
+    : m_platform(platform), m_pause(pause), m_sound(sound), m_page(page),
+      m_showBackground(std::move(showBackground)), m_generator(platform) {
+    m_generator.setTaskShown([this] {
+        m_stopWatch = 0;
+        m_taskOpen = true;
+        for (int slot = 1; slot <= TaskGenerator::kOffers; ++slot)
+            m_offers[static_cast<std::size_t>(slot)] =
+                std::string(bookName(m_generator.lastOffers[static_cast<std::size_t>(slot)]));
+        m_platform.loop.setEnabled(TimerId::Timer_Uebungen, true);
+    });
+}
+
+std::string ExerciseRun::FormatTenths(int tenths) {
+    return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " sec";
+}
+
+std::string ExerciseRun::averageText(double tenths) {
+    // Three significant digits, trailing zeros dropped, a decimal comma.
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.3g", tenths / 10.0);
+    std::string text = buffer;
+    for (char& c : text)
+        if (c == '.')
+            c = ',';
+    return text + " sec";
+}
+
+void ExerciseRun::start() {
+    Screen& screen = m_platform.screen;
+    for (int slot = 1; slot <= TaskGenerator::kOffers; ++slot)
+        screen.setCaption(offerPanel(slot), "");
+    m_platform.loop.setEnabled(TimerId::Timer_Uebungen, false);
+    screen.setCaption("Label_UebungsUhr", kReset);
+    screen.setEnabled("Panel_Uebung_Oben2", false);
+    screen.setChecked("CheckBox1", false);
+    m_showStopWatch = false;
+    screen.setVisible("Panel19", false);
+    m_generator.DrawCount = 255;
+    m_generator.TaskCount = 0;
+}
+
+void ExerciseRun::Button_Uebung1Click() {
+    Screen& screen = m_platform.screen;
+    if (screen.mainWindowState() == WindowState::Normal && m_showBackground)
+        m_showBackground();
+    screen.setVisible("Panel19", false);
+    if (m_blockRunning) {
+        stopBlock();
+        return;
+    }
+    ++m_block;
+    m_blockLength = m_tenTasks ? kBlockShort : kBlockLong;
+    m_generator.HardMode = m_normal ? 0 : 1;
+    m_blockRunning = true;
+    screen.setCaption("Button_Uebung1", "Stop");
+    m_generator.startBlock();
+    m_errorCount = 0;
+    screen.setCaption("Label_Cnt_Fehler", "00");
+    m_stopWatch = 0;
+    m_averageTime = 0;
+    m_totalTime = 0;
+    m_wrongClicks = 0;
+    m_completed = 0;
+    m_wrongInBlock = m_timeoutsInBlock = 0;
+    m_generator.NextTask();
+    if (m_sound.exerciseSoundOn())
+        m_sound.PlayWave("Sound2");
+    screen.setEnabled("Panel_Uebung_Oben2", true);
+    m_averageShown = std::string(kReset);
+    screen.setCaption("Label_Uebung_DZeit", kReset);
+}
+
+void ExerciseRun::stopBlock() {
+    Screen& screen = m_platform.screen;
+    m_generator.ClearRunPanels();
+    m_blockRunning = false;
+    m_taskOpen = false;
+    screen.setCaption("Button_Uebung1", kStartCaption);
+    screen.setEnabled("Panel_Uebung_Oben2", false);
+    m_platform.loop.setEnabled(TimerId::Timer_Uebungen, false);
+    if (m_averageShown.substr(0, 2) != "00")
+        screen.setCaption("Label_Uebung_Ergebniszeit", m_averageShown);
+}
+
+void ExerciseRun::Panel_Buch3_1Click(int slot) {
+    if (slot < 1 || slot > TaskGenerator::kOffers)
+        return;
+    Screen& screen = m_platform.screen;
+    screen.setVisible("Panel19", false);
+    // A click between tasks belongs to no task.
+    if (!m_taskOpen)
+        return;
+    std::string& caption = m_offers[static_cast<std::size_t>(slot)];
+    const std::string gap(bookName(m_generator.CurrentRun[3]));
+    if (caption == gap) {
+        caption.clear();
+        screen.setCaption(offerPanel(slot), "");
+        FinishTask(gap);
+        return;
+    }
+    // A wrong click is booked against its own task at once, so that a timeout in
+    // the pause after its sound cannot carry it over to the next task.
+    ++m_errorCount;
+    ++m_wrongInBlock;
+    showErrors();
+    if (m_wrongClicks > 1) {
+        m_stopWatch += 10 * m_wrongClicks;
+        screen.setCaption("Label_UebungsUhr", FormatTenths(m_stopWatch));
+        screen.setVisible("Panel19", true);
+    }
+    ++m_wrongClicks;
+    m_generator.RepeatRun = m_generator.CurrentRun;
+    m_generator.RepeatAtTask =
+        static_cast<std::uint8_t>(m_generator.TaskCount + 2 + m_platform.random.r(3));
+    if (m_sound.exerciseSoundOn()) {
+        m_sound.PlayWave("Sound5");
+        m_pause.PauseMs(timings::kWrongOfferPauseMs);
+    }
+}
+
+void ExerciseRun::Timer_UebungenTimer() {
+    // The stop-watch stands still while another tab is shown.
+    if (m_page != kExercisePageIndex || !m_taskOpen)
+        return;
+    ++m_stopWatch;
+    if (m_showStopWatch)
+        m_platform.screen.setCaption("Label_UebungsUhr", FormatTenths(m_stopWatch));
+    if (m_stopWatch >= kTimeLimitTenths) {
+        ++m_errorCount;
+        ++m_timeoutsInBlock;
+        // Comes back one to three tasks later, counted from this task as a wrong
+        // click's repetition is.
+        m_generator.RepeatRun = m_generator.CurrentRun;
+        m_generator.RepeatAtTask =
+            static_cast<std::uint8_t>(m_generator.TaskCount + 1 + m_platform.random.r(3));
+        showErrors();
+        FinishTask(std::string(bookName(m_generator.CurrentRun[3])));
+    }
+}
+
+void ExerciseRun::FinishTask(const std::string& name) {
+    Screen& screen = m_platform.screen;
+    m_taskOpen = false;
+    ++m_completed;
+    m_platform.loop.setEnabled(TimerId::Timer_Uebungen, false);
+    m_totalTime += m_stopWatch;
+    m_averageTime = m_generator.TaskCount > 0 ? double(m_totalTime) / m_generator.TaskCount : 0;
+    m_averageShown = averageText(m_averageTime);
+    screen.setCaption("Label_Uebung_DZeit", m_averageShown);
+    screen.setCaption("Panel_Buch2", bookName(m_generator.CurrentRun[2]));
+    screen.setCaption("Panel_Buch4", bookName(m_generator.CurrentRun[4]));
+    screen.setCaption("Panel_Buch3", name);
+
+    const int block = m_block;
+    bool finished = m_generator.TaskCount >= m_blockLength;
+    if (!finished) {
+        m_sound.PlayWave("Sound1");
+        m_pause.PauseMs(timings::kTaskSolvedPauseMs);
+        m_pause.PauseMs(timings::kPausePerAverageTenthMs *
+                        static_cast<int>(std::nearbyint(m_averageTime)));
+        if (block != m_block)
+            return; // stopped and a new block started meanwhile: that one goes on alone
+        if (m_blockRunning) {
+            m_generator.NextTask();
+            if (m_sound.exerciseSoundOn())
+                m_sound.PlayWave("Sound2");
+        }
+        m_wrongClicks = 0;
+        if (m_generator.TaskCount == 4 && m_instructionsShown) {
+            m_instructionsShown = false;
+            screen.setVisible("Memo2", false);
+            screen.setVisible("Panel20", false);
+            screen.setCaption("Button1", "Anleitung off");
+        }
+    }
+    screen.setCaption("Label_UebungsUhr", kReset);
+    if (finished || !m_blockRunning)
+        endBlock(finished);
+}
+
+void ExerciseRun::endBlock(bool finished) {
+    Screen& screen = m_platform.screen;
+    const int block = m_block;
+    const std::string result = m_averageShown;
+    screen.setEnabled("Panel_Uebung_Oben2", false);
+    m_sound.PlayWave(finished ? "Sound4" : "Sound5");
+    m_pause.PauseMs(timings::kBlockEndPauseMs);
+    screen.setCaption("Label_Uebung_Ergebniszeit", result);
+    // A block started during this pause is not ended by the old one's ending.
+    if (block != m_block)
+        return;
+    m_blockRunning = false;
+    m_taskOpen = false;
+    screen.setCaption("Button_Uebung1", kStartCaption);
+    m_platform.loop.setEnabled(TimerId::Timer_Uebungen, false);
+    m_averageShown = std::string(kReset);
+    screen.setCaption("Label_Uebung_DZeit", kReset);
+}
+
+void ExerciseRun::showErrors() {
+    m_platform.screen.setCaption("Label_Cnt_Fehler", std::to_string(m_errorCount));
+}
+
+void ExerciseRun::RadioButton1Click() {
+    m_tenTasks = true;
+    m_platform.screen.setCaption("Label106", "10 Übungsaufgaben");
+}
+
+void ExerciseRun::RadioButton2Click() {
+    m_tenTasks = false;
+    m_platform.screen.setCaption("Label106", "20 Übungsaufgaben");
+}
+
+void ExerciseRun::RadioButton3Click() {
+    m_normal = true;
+    m_generator.HardMode = 0;
+}
+
+void ExerciseRun::RadioButton4Click() {
+    m_normal = false;
+    m_generator.HardMode = 1;
+}
+
+void ExerciseRun::CheckBox1Click(bool checked) {
+    m_showStopWatch = checked;
+    if (!checked)
+        m_platform.screen.setCaption("Label_UebungsUhr", kReset);
+}
+
+void ExerciseRun::CheckBox2Click(bool checked) {
+    m_platform.screen.setVisible("Label_Uebung_DZeit", checked);
+}
+
+void ExerciseRun::Button1Click() {
+    m_instructionsShown = !m_instructionsShown;
+    Screen& screen = m_platform.screen;
+    screen.setVisible("Memo2", m_instructionsShown);
+    screen.setVisible("Panel20", m_instructionsShown);
+    screen.setCaption("Button1", m_instructionsShown ? "Anleitung on" : "Anleitung off");
+}
+
+void ExerciseRun::pageShown() {
+    if (!m_blockRunning)
+        m_generator.ClearRunPanels();
+}
+
+} // namespace mavu

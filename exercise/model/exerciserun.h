@@ -1,0 +1,95 @@
+// The exercise's blocks: 10 or 20 timed tasks, answered by clicking one of seven
+// offered books, with errors, time penalties, repetitions and the average time.
+#pragma once
+
+#include "app/model/pacedpause.h"
+#include "app/model/platform.h"
+#include "exercise/model/taskgenerator.h"
+#include "sound/model/soundeffects.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace mavu {
+
+class ExerciseRun {
+public:
+    // The exercise tab's page in the main tab strip.
+    static constexpr int kExercisePageIndex = 3;
+
+    ExerciseRun(Platform platform, PacedPause& pause, SoundEffects& sound, const int& page,
+                std::function<void()> showBackground);
+
+    // Start-up: the stop-watch stopped, the offers disabled, the warning hidden.
+    void start();
+
+    void Button_Uebung1Click();
+    // A click on offer slot 1..7.
+    void Panel_Buch3_1Click(int slot);
+    void Timer_UebungenTimer();
+
+    // The options of the tab.
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void RadioButton4Click();
+    void CheckBox1Click(bool checked);
+    void CheckBox2Click(bool checked);
+    void Button1Click();
+    // The exercise page has been selected.
+    void pageShown();
+
+    // "4,5 sec" from 45 tenths.
+    static std::string FormatTenths(int tenths);
+    // The average: at most three significant digits, no trailing zeros, " sec".
+    static std::string averageText(double tenths);
+
+    TaskGenerator& generator() { return m_generator; }
+    bool blockRunning() const { return m_blockRunning; }
+    int errorCount() const { return m_errorCount; }
+    int stopWatch() const { return m_stopWatch; }
+    int completedTasks() const { return m_completed; }
+    int wrongClicks() const { return m_wrongClicks; }
+    int blockLength() const { return m_blockLength; }
+    // Of this block, for the bookkeeping's checks.
+    int wrongClicksInBlock() const { return m_wrongInBlock; }
+    int timeoutsInBlock() const { return m_timeoutsInBlock; }
+
+private:
+    void FinishTask(const std::string& name);
+    void stopBlock();
+    void endBlock(bool finished);
+    void showErrors();
+    std::string offerCaption(int slot) const;
+
+    Platform m_platform;
+    PacedPause& m_pause;
+    SoundEffects& m_sound;
+    const int& m_page;
+    std::function<void()> m_showBackground;
+    TaskGenerator m_generator;
+
+    bool m_blockRunning = false;     // BlockRunning
+    std::uint8_t m_blockLength = 20; // BlockLength
+    int m_errorCount = 0;            // ErrorCount
+    int m_stopWatch = 0;             // StopWatch, tenths
+    std::int32_t m_totalTime = 0;    // TotalTime, tenths
+    double m_averageTime = 0;        // AverageTime, tenths
+    int m_wrongClicks = 0;           // WrongClicks
+    bool m_taskOpen = false;         // a task is shown and not yet completed
+    int m_completed = 0;             // tasks completed in this block
+    int m_wrongInBlock = 0;
+    int m_timeoutsInBlock = 0;
+    int m_block = 0; // blocks started so far: an old block's ending leaves a new one alone
+    std::string m_averageShown = "0,0 sec";
+    std::array<std::string, 8> m_offers{}; // the offers' captions, by slot
+
+    // The options' controls as the user left them.
+    bool m_tenTasks = false;      // RadioButton1 "10 Übungen"
+    bool m_normal = true;         // RadioButton3 "normal"
+    bool m_showStopWatch = false; // CheckBox1
+    bool m_instructionsShown = false;
+};
+
+} // namespace mavu

@@ -1,0 +1,189 @@
+// Blocks of exercise tasks on the virtual clock.
+#include "app/model/timings.h"
+#include "catalogue/model/catalogue.h"
+#include "tests/testbed/testprogram.h"
+
+#include <gtest/gtest.h>
+
+namespace mavu {
+namespace {
+
+using test::TestProgram;
+
+TEST(ExerciseTexts, TimesAsTheDisplaysShowThem) {
+    struct Case {
+        int tenths;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{5, "0,5 sec"}, Case{20, "2,0 sec"}, Case{105, "10,5 sec"}, Case{200, "20,0 sec"}})
+        EXPECT_EQ(ExerciseRun::FormatTenths(c.tenths), c.text);
+    struct Average {
+        double tenths;
+        const char* text;
+    };
+    for (const Average& a :
+         {Average{45, "4,5 sec"}, Average{40, "4 sec"}, Average{130.0 / 3, "4,33 sec"},
+          Average{123.4, "12,3 sec"}, Average{5.5, "0,55 sec"}, Average{0, "0 sec"}})
+        EXPECT_EQ(ExerciseRun::averageText(a.tenths), a.text);
+}
+
+struct Exercise : ::testing::Test {
+    Exercise() {
+        t.start();
+        t.program.PageControl1Change(kExercisePage);
+    }
+    ExerciseRun& ex() { return t.program.exercise(); }
+    TaskGenerator& gen() { return ex().generator(); }
+    int rightSlot() { return gen().lastAnswerSlot; }
+    int wrongSlot() { return rightSlot() == 1 ? 2 : 1; }
+    void at(int delay, std::function<void()> event) { t.clock.after(delay, std::move(event)); }
+    void press() { ex().Button_Uebung1Click(); }
+    std::string shown(const char* w) { return t.screen[w].caption; }
+    TestProgram t;
+};
+
+TEST_F(Exercise, AWholeTenTaskBlock) {
+    ex().RadioButton1Click(); // 10 tasks
+    at(0, [&] { press(); });
+    t.clock.runFor(0);
+    EXPECT_TRUE(ex().blockRunning());
+    EXPECT_EQ(shown("Button_Uebung1"), "Stop");
+    EXPECT_EQ(t.sound.played.back(), 2);
+    // Task 1: three wrong clicks (the third costs 2 s and warns), then the right one.
+    for (int i = 0; i < 3; ++i) {
+        at(500, [&] { ex().Panel_Buch3_1Click(wrongSlot()); });
+        t.clock.runFor(1000);
+    }
+    EXPECT_TRUE(t.screen["Panel19"].visible);
+    EXPECT_EQ(ex().errorCount(), 3);
+    EXPECT_EQ(shown("Label_Cnt_Fehler"), "3");
+    EXPECT_GE(gen().RepeatAtTask, 3);
+    EXPECT_LE(gen().RepeatAtTask, 5);
+    const std::string gap(bookName(gen().CurrentRun[3]));
+    at(0, [&] { ex().Panel_Buch3_1Click(rightSlot()); });
+    at(10, [&] {
+        EXPECT_FALSE(t.screen["Panel19"].visible);
+        EXPECT_EQ(shown("Panel_Buch3"), gap); // the book moved into the gap
+    });
+    t.clock.runFor(1300);
+    // Task 2 times out: the right book is filled in as an error, and the task comes
+    // back one to three tasks later (the newer repetition replaces the older).
+    const int timedOutStart = gen().CurrentRun[1];
+    t.clock.runFor(30'000);
+    EXPECT_EQ(gen().TaskCount, 3);
+    EXPECT_EQ(ex().errorCount(), 4);
+    const int repeatAt = gen().RepeatAtTask;
+    EXPECT_GE(repeatAt, 3);
+    EXPECT_LE(repeatAt, 5);
+    // The rest answered at once; the repetition comes back at its task number.
+    std::vector<int> starts;
+    while (ex().blockRunning() && gen().TaskCount <= 10) {
+        starts.push_back(gen().CurrentRun[1]);
+        const int task = gen().TaskCount;
+        at(2000, [&] { ex().Panel_Buch3_1Click(rightSlot()); });
+        t.clock.runFor(2000);
+        if (task == 10)
+            break;
+        t.clock.runFor(5000);
+    }
+    EXPECT_EQ(gen().TaskCount, 10);
+    EXPECT_EQ(starts[static_cast<std::size_t>(repeatAt - 3)], timedOutStart);
+    t.clock.runFor(timings::kBlockEndPauseMs);
+    EXPECT_FALSE(ex().blockRunning());
+    EXPECT_EQ(shown("Button_Uebung1"), "Start Übung");
+    EXPECT_EQ(shown("Label_Uebung_DZeit"), "00,0 sec");
+    EXPECT_NE(shown("Label_Uebung_Ergebniszeit").substr(0, 2), "00");
+    EXPECT_EQ(shown("Label_Cnt_Ueb"), "10");
+    EXPECT_EQ(t.sound.played.back(), 4);
+    EXPECT_EQ(ex().completedTasks(), 10);
+}
+
+TEST_F(Exercise, StopDuringATaskKeepsTheResultUntouched) {
+    t.screen.setCaption("Label_Uebung_Ergebniszeit", "0,0 sec");
+    at(0, [&] { press(); });
+    at(3000, [&] { press(); });
+    t.clock.runFor(4000);
+    EXPECT_FALSE(ex().blockRunning());
+    EXPECT_EQ(shown("Label_Uebung_Ergebniszeit"), "0,0 sec"); // nothing completed
+    EXPECT_FALSE(t.screen["Panel_Uebung_Oben2"].enabled);
+    EXPECT_FALSE(t.clock.isEnabled(TimerId::Timer_Uebungen));
+    EXPECT_EQ(shown("Panel_Buch1"), "");
+}
+
+TEST_F(Exercise, StopDuringThePauseBetweenTasksEndsTheBlockWithItsResult) {
+    at(0, [&] { press(); });
+    at(3000, [&] { ex().Panel_Buch3_1Click(rightSlot()); });
+    at(3500, [&] { press(); });                    // during the pause between tasks
+    at(3600, [&] { ex().Panel_Buch3_1Click(1); }); // belongs to no task
+    t.clock.runFor(10'000);
+    EXPECT_FALSE(ex().blockRunning());
+    EXPECT_EQ(gen().TaskCount, 1);
+    EXPECT_EQ(ex().completedTasks(), 1);
+    EXPECT_EQ(ex().errorCount(), 0);
+    EXPECT_EQ(t.sound.played.back(), 5);
+    EXPECT_EQ(shown("Label_Uebung_Ergebniszeit"), "2,9 sec"); // 29 ticks of the stop-watch
+}
+
+TEST_F(Exercise, ATimeoutInThePauseAfterAWrongClickKeepsItsBookingOnItsTask) {
+    at(0, [&] { press(); });
+    // Two wrong clicks at the end of the 20 s: the second one's pause runs past the limit.
+    at(19'000, [&] { ex().Panel_Buch3_1Click(wrongSlot()); });
+    at(19'900, [&] { ex().Panel_Buch3_1Click(wrongSlot()); });
+    t.clock.runFor(21'000);
+    EXPECT_EQ(ex().completedTasks(), 1);
+    EXPECT_EQ(ex().errorCount(), 3); // two wrong clicks and the timeout
+    t.clock.runFor(5'000);
+    EXPECT_EQ(gen().TaskCount, 2);
+    EXPECT_EQ(ex().wrongClicks(), 0); // nothing carried over to the next task
+    EXPECT_LT(ex().stopWatch(), 100); // and no penalty either
+}
+
+TEST_F(Exercise, AStartWhileAStoppedBlockIsEndingStartsAWholeNewBlock) {
+    at(0, [&] { press(); });
+    at(1000, [&] { ex().Panel_Buch3_1Click(rightSlot()); });
+    at(1200, [&] { press(); }); // stop in the pause between tasks: the block ends
+    at(3000, [&] { press(); }); // a new block while the old one's ending still waits
+    t.clock.runFor(3500);
+    EXPECT_TRUE(ex().blockRunning());
+    t.clock.runFor(3000);
+    EXPECT_TRUE(ex().blockRunning()); // not ended by the old block's ending
+    EXPECT_EQ(shown("Button_Uebung1"), "Stop");
+    EXPECT_TRUE(t.clock.isEnabled(TimerId::Timer_Uebungen));
+    EXPECT_EQ(gen().TaskCount, 1);
+}
+
+TEST_F(Exercise, TheStopWatchStandsStillOnAnotherTab) {
+    ex().CheckBox1Click(true);
+    at(0, [&] { press(); });
+    t.clock.runFor(1000);
+    const int before = ex().stopWatch();
+    t.program.PageControl1Change(kInformationPage);
+    t.clock.runFor(5000);
+    EXPECT_EQ(ex().stopWatch(), before);
+    t.program.PageControl1Change(kExercisePage);
+    t.clock.runFor(1000);
+    EXPECT_EQ(shown("Label_UebungsUhr"), ExerciseRun::FormatTenths(ex().stopWatch()));
+    ex().CheckBox1Click(false);
+    EXPECT_EQ(shown("Label_UebungsUhr"), "00,0 sec");
+}
+
+TEST_F(Exercise, TheInstructionsCloseWhenTheFourthTaskIsShown) {
+    ex().Button1Click();
+    EXPECT_TRUE(t.screen["Memo2"].visible);
+    EXPECT_EQ(shown("Button1"), "Anleitung on");
+    at(0, [&] { press(); });
+    t.clock.runFor(0);
+    for (int task = 1; task <= 3; ++task) {
+        EXPECT_TRUE(t.screen["Memo2"].visible) << task;
+        at(500, [&] { ex().Panel_Buch3_1Click(rightSlot()); });
+        t.clock.runFor(5000);
+    }
+    EXPECT_EQ(gen().TaskCount, 4);
+    EXPECT_FALSE(t.screen["Memo2"].visible);
+    EXPECT_FALSE(t.screen["Panel20"].visible);
+    EXPECT_EQ(shown("Button1"), "Anleitung off");
+}
+
+} // namespace
+} // namespace mavu
