@@ -1,4 +1,5 @@
-// Saves a picture of the main window on each of its tabs and of a dealt board, for looking at the
+// Saves a picture of the main window on each of its tabs, of a dealt board and
+// of an exercise task, for looking at the
 // layout without a display: screenshot OUTPUT_FOLDER (run with QT_QPA_PLATFORM=offscreen).
 #include "app/view/programhost.h"
 
@@ -29,6 +30,13 @@ int main(int argc, char* argv[]) {
             .findChild<QAbstractButton*>(QStringLiteral("Button_StartBuchnamen"))
             ->click();
         host.mainWindow().grab().save(QStringLiteral("%1/dealt.png").arg(folder));
+        // And an exercise block with its first task.
+        host.mainWindow()
+            .findChild<QAbstractButton*>(QStringLiteral("Button_StartBuchnamen"))
+            ->click();
+        pages->setCurrentIndex(3);
+        host.mainWindow().findChild<QAbstractButton*>(QStringLiteral("Button_Uebung1"))->click();
+        host.mainWindow().grab().save(QStringLiteral("%1/exercise.png").arg(folder));
         QCoreApplication::exit(0);
     });
     return app.exec();

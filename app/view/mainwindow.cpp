@@ -4,6 +4,7 @@
 #include "app/view/widgets.h"
 #include "board/view/boardview.h"
 #include "board/view/cardwidget.h"
+#include "exercise/view/exerciseview.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -127,13 +128,7 @@ void MainWindow::buildPages() {
     }
 
     buildBoards(m_pages);
-
-    // The exercise page's backdrop: a click on the picture hides it, one on its
-    // panel shows it again.
-    auto* backdrop = add<Panel>(m_pages->widget(3), "Panel23", QRect(4, 8, 853, 525));
-    backdrop->setBevels(Bevel::Lowered, Bevel::None);
-    add<Picture>(backdrop, "Image1", QRect(0, 0, 853, 525))
-        ->setPicture(QStringLiteral("landscape.jpg"), true);
+    buildExercisePage(m_pages->widget(3));
 }
 
 void MainWindow::buildBottomStrip() {
@@ -228,11 +223,12 @@ void MainWindow::buildFooters() {
     setTextColour(author, kSilver);
     information->hide();
 
-    // The exercise tab's control strip; its controls come with the exercise.
+    // The exercise tab's control strip.
     auto* exercise = add<Panel>(m_client, "Panel21", QRect(2, 682, 865, 93));
     exercise->setBevels(Bevel::None, Bevel::None);
     add<QPushButton>(exercise, "BitBtn_Sound2", QRect(776, 35, 81, 22), QStringLiteral("Sound"))
         ->setFont(systemFont(16));
+    buildExerciseStrip(exercise);
     exercise->hide();
 }
 
@@ -400,6 +396,26 @@ void MainWindow::bind(Program& program) {
     for (QLabel* label : findChildren<QLabel*>())
         if (label->property("place").isValid())
             label->installEventFilter(this);
+
+    // The exercise. Its controls are looked up in the client area only: the notes
+    // window, a child of this one, has a Button1 and a Memo2 of its own.
+    ExerciseRun& exercise = program.exercise();
+    auto onExerciseClick = [this](const char* name, auto handler) {
+        connect(m_client->findChild<QAbstractButton*>(QString::fromLatin1(name)),
+                &QAbstractButton::clicked, this, handler);
+    };
+    onExerciseClick("Button_Uebung1", [&exercise] { exercise.Button_Uebung1Click(); });
+    onExerciseClick("RadioButton1", [&exercise] { exercise.RadioButton1Click(); });
+    onExerciseClick("RadioButton2", [&exercise] { exercise.RadioButton2Click(); });
+    onExerciseClick("RadioButton3", [&exercise] { exercise.RadioButton3Click(); });
+    onExerciseClick("RadioButton4", [&exercise] { exercise.RadioButton4Click(); });
+    onExerciseClick("CheckBox1", [&exercise](bool on) { exercise.CheckBox1Click(on); });
+    onExerciseClick("CheckBox2", [&exercise](bool on) { exercise.CheckBox2Click(on); });
+    onExerciseClick("Button1", [&exercise] { exercise.Button1Click(); });
+    // One handler for the seven offers, told which one was clicked.
+    for (int slot = 1; slot <= 7; ++slot)
+        connect(m_client->findChild<Panel*>(QStringLiteral("Panel_Buch3_%1").arg(slot)),
+                &Panel::clicked, this, [&exercise, slot] { exercise.Panel_Buch3_1Click(slot); });
 }
 
 } // namespace mavu::ui

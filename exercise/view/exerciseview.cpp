@@ -1,0 +1,225 @@
+#include "exercise/view/exerciseview.h"
+
+#include "app/view/widgets.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QTextDocument>
+
+namespace mavu::ui {
+namespace {
+
+const QColor kBlue(0, 0, 255);
+const QColor kYellow(255, 255, 0);
+const QColor kFuchsia(255, 0, 255);
+const QColor kLilac(0xD1, 0xC2, 0xFC);     // the frames of the run row and the offers
+const QColor kOfferBlue(0x44, 0x8E, 0xFD); // the offers
+const QColor kRust(0xA9, 0x4F, 0x34);      // the instructions
+const QColor kShadow(0x46, 0x2C, 0x28);    // their shadow
+
+// The instructions as they stand, blanks at the line ends included.
+const char* const kInstructions[] = {
+    "",
+    "Du musst aus den 7 Bibelbüchern, die senkrecht ",
+    "untereinander stehen, dasjenige auswählen, das in das ",
+    "frei gelassene Feld hinein gehört. Dazu stehen dir 20 ",
+    "Sekunden zur Verfügung. Am Ende von je 20 Sekunden ",
+    "wird das richtige Bibelbuch automatische eingesetzt und ",
+    "es wird die nächste Aufgabe angezeigt. ",
+    "Die Aufgaben sind unterschiedlich schwer. Es gibt ",
+    "Aufgaben, bei denen entweder das direkt ",
+    "vorausgehende oder das direkt folgende Bibelbuch ",
+    "nicht angezeigt werden und es gibt auch Aufgaben, bei ",
+    "denen diese beiden Buchnamen nicht angezeigt werden.",
+    "Das Ziel besteht darin, die 20 Aufgaben möglichst ",
+    "fehlerfrei zu lösen. Ein weiteres Ziel kann man sich ",
+    "stellen, wenn man die benötigte Zeit kontrolliert. Auf der ",
+    "Anzeige oben rechts wird die Zeit angezeigt, die man ",
+    "durchschnittlich benötigt, um ein richtiges Bibelbuch zu ",
+    "erkennen. Der Durchschnittswert wird am Ende einer ",
+    "Übung auf der unteren Anzeige festgehalten. Ein Ziel für ",
+    "Könner sollte es sein, etwa 4 Sekunden zu erreichen. ",
+    "",
+    "",
+};
+
+void setTextColour(QWidget* w, const QColor& c) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
+    pal.setColor(QPalette::ButtonText, c);
+    pal.setColor(QPalette::Text, c);
+    w->setPalette(pal);
+}
+
+// A label that takes the size of its text, as the labels without a size do.
+QLabel* title(QWidget* parent, const char* name, QPoint at, const QString& text,
+              const QColor& colour) {
+    auto* label = add<QLabel>(parent, name, QRect(at, QSize()), text);
+    label->setFont(times(16, true));
+    setTextColour(label, colour);
+    label->adjustSize();
+    return label;
+}
+
+// The text of a small display, written by the model; the display's picture shows
+// through it.
+QLabel* displayText(QWidget* parent, const char* name, QRect geometry, const QString& text,
+                    int pixels, const QColor& colour) {
+    auto* label = add<QLabel>(parent, name, geometry, text);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(times(pixels, true));
+    setTextColour(label, colour);
+    return label;
+}
+
+// A framed blue display with a time in it: the stop-watch, the average and the result.
+Panel* timeDisplay(QWidget* parent, const char* name, QPoint at, const char* picture,
+                   const char* label, QRect labelGeometry) {
+    auto* display = add<Panel>(parent, name, QRect(at, QSize(116, 41)));
+    display->setBevels(Bevel::None, Bevel::Lowered, 2);
+    add<Picture>(display, picture, display->rect())
+        ->setPicture(QStringLiteral("display.jpg"), true);
+    displayText(display, label, labelGeometry, QStringLiteral("0,0 sec"), 21, kNavy);
+    return display;
+}
+
+// A counter of the block: the task number and the errors.
+Panel* counterDisplay(QWidget* parent, const char* name, int top, const char* picture,
+                      const char* label, const QColor& digits) {
+    auto* display = add<Panel>(parent, name, QRect(200, top, 69, 41));
+    display->setBevels(Bevel::None, Bevel::Lowered);
+    add<Picture>(display, picture, display->rect().adjusted(1, 1, -1, -1))
+        ->setPicture(QStringLiteral("gradient.jpg"), false);
+    displayText(display, label, QRect(4, 7, 61, 22), QStringLiteral("000"), 24, digits);
+    return display;
+}
+
+Panel* bookPanel(QWidget* parent, const QString& name, QRect geometry, const QColor& colour,
+                 const QColor& text) {
+    auto* panel = add<Panel>(parent, name, geometry);
+    panel->setColour(colour);
+    panel->setTextColour(text);
+    panel->setFont(times(21, true));
+    return panel;
+}
+
+} // namespace
+
+void buildExercisePage(QWidget* page) {
+    // The backdrop: a click on the picture hides it, one on its panel shows it again.
+    auto* backdrop = add<Panel>(page, "Panel23", QRect(4, 8, 853, 525));
+    backdrop->setBevels(Bevel::Lowered, Bevel::None);
+    add<Picture>(backdrop, "Image1", QRect(0, 0, 853, 525))
+        ->setPicture(QStringLiteral("landscape.jpg"), true);
+    title(backdrop, "Label107", QPoint(578, 10), QStringLiteral("Stop-Uhr"), kCream);
+    add<QCheckBox>(backdrop, "CheckBox1", QRect(649, 14, 14, 11));
+    title(backdrop, "Label108", QPoint(688, 10), QStringLiteral("Durchschnitts-Zeit"), kCream);
+    add<QCheckBox>(backdrop, "CheckBox2", QRect(816, 14, 13, 11))->setChecked(true);
+
+    // The instructions' shadow: under the displays and the offers, which the
+    // instructions themselves cover.
+    auto* shadow = add<Panel>(page, "Panel20", QRect(530, 168, 309, 329));
+    shadow->setBevels(Bevel::None, Bevel::None);
+    shadow->setColour(kShadow);
+    shadow->hide();
+
+    // The seven offers, one of which fills the gap; no block runs yet.
+    auto* offers = add<Panel>(page, "Panel_Uebung_Oben2", QRect(343, 151, 170, 327));
+    offers->setBevels(Bevel::None, Bevel::Lowered);
+    offers->setColour(kLilac);
+    const int offerTops[] = {5, 50, 95, 141, 187, 233, 279};
+    for (int slot = 1; slot <= 7; ++slot)
+        bookPanel(offers, QStringLiteral("Panel_Buch3_%1").arg(slot),
+                  QRect(5, offerTops[slot - 1], 160, 41), kOfferBlue, kYellow)
+            ->setCaption(QStringLiteral("B%1").arg(slot));
+    offers->setEnabled(false);
+
+    // The run row across the page; its stubs reach past both ends, for the run
+    // goes on beyond the five books shown.
+    auto* run = add<Panel>(page, "Panel_Uebung_Oben1", QRect(-7, 104, 867, 49));
+    run->setBevels(Bevel::None, Bevel::Lowered);
+    run->setColour(kLilac);
+    bookPanel(run, QStringLiteral("Panel_Obenlinks"), QRect(-18, 4, 36, 41), kBlue, kAqua);
+    const int runLefts[] = {22, 188, 354, 519, 685};
+    for (int i = 1; i <= 5; ++i)
+        bookPanel(run, QStringLiteral("Panel_Buch%1").arg(i), QRect(runLefts[i - 1], 4, 162, 41),
+                  kBlue, i == 3 ? kFuchsia : kAqua);
+    bookPanel(run, QStringLiteral("Panel_Obenrechts"), QRect(850, 4, 160, 41), kBlue, kAqua);
+
+    timeDisplay(page, "Panel_D_Uebungszeit", QPoint(705, 42), "Image3", "Label_Uebung_DZeit",
+                QRect(8, 8, 109, 29));
+    timeDisplay(page, "Panel_UebungsUhr", QPoint(557, 42), "Image2", "Label_UebungsUhr",
+                QRect(4, 8, 109, 26));
+    counterDisplay(page, "Panel_Cnt_Ueb", 184, "Image5", "Label_Cnt_Ueb", Qt::black);
+    counterDisplay(page, "Panel_Cnt_Fehler", 240, "Image6", "Label_Cnt_Fehler", kRed);
+
+    auto* warning = add<Panel>(page, "Panel19", QRect(340, 44, 177, 41));
+    warning->setColour(kRed);
+    warning->setTextColour(kBlue);
+    warning->setFont(times(19, true));
+    warning->setCaption(QStringLiteral("Bitte nicht raten!"));
+    warning->hide();
+
+    auto* instructions = add<QPlainTextEdit>(page, "Memo2", QRect(524, 160, 309, 329));
+    instructions->setReadOnly(true);
+    instructions->setFrameStyle(QFrame::NoFrame);
+    instructions->setFont(times(13));
+    // The whole text fits: no scroll bars, and only the narrow margin of a memo, so
+    // that the lines break where they were written to.
+    instructions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    instructions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    instructions->document()->setDocumentMargin(2);
+    QPalette pal = instructions->palette();
+    pal.setColor(QPalette::Base, kRust);
+    pal.setColor(QPalette::Text, kWhite);
+    instructions->setPalette(pal);
+    QStringList lines;
+    for (const char* line : kInstructions)
+        lines << QString::fromUtf8(line);
+    instructions->setPlainText(lines.join(QLatin1Char('\n')));
+    instructions->hide();
+}
+
+void buildExerciseStrip(Panel* strip) {
+    auto* length = add<QGroupBox>(strip, "GroupBox2", QRect(11, 0, 186, 76));
+    length->setTitle(QStringLiteral("Anzahl Übungen pro Block"));
+    add<QRadioButton>(length, "RadioButton1", QRect(8, 24, 113, 17), QStringLiteral("10 Übungen"));
+    add<QRadioButton>(length, "RadioButton2", QRect(8, 48, 113, 17), QStringLiteral("20 Übungen"))
+        ->setChecked(true);
+
+    auto* difficulty = add<QGroupBox>(strip, "GroupBox5", QRect(203, 0, 134, 76));
+    difficulty->setTitle(QStringLiteral("Schwierigkeit"));
+    add<QRadioButton>(difficulty, "RadioButton3", QRect(8, 24, 113, 17), QStringLiteral("normal"))
+        ->setChecked(true);
+    add<QRadioButton>(difficulty, "RadioButton4", QRect(8, 48, 113, 17),
+                      QStringLiteral("schwieriger"));
+    for (QGroupBox* group : {length, difficulty}) {
+        group->setFont(times(13));
+        for (auto* b : group->findChildren<QRadioButton*>())
+            b->setFont(times(16));
+    }
+
+    auto* start = add<QPushButton>(strip, "Button_Uebung1", QRect(360, 2, 145, 48),
+                                   QStringLiteral("Start Übung "));
+    start->setFont(times(16, true));
+    setTextColour(start, kMaroon);
+    title(strip, "Label106", QPoint(364, 58), QStringLiteral("20 Übungsaufgaben"), Qt::black);
+
+    // The result display keeps the average of the last block.
+    auto* result = timeDisplay(strip, "Panel_Uebung_Ergebniszeit", QPoint(630, 16), "Image4",
+                               "Label_Uebung_Ergebniszeit", QRect(4, 8, 109, 26));
+    result->findChild<QLabel*>(QStringLiteral("Label_Uebung_Ergebniszeit"))
+        ->setToolTip(QStringLiteral("Dein Ziel ist 4 sec oder weniger"));
+    title(strip, "Label102", QPoint(533, 66),
+          QStringLiteral("Letzte durchschnitteliche Bedenkzeit pro Buch"), Qt::black);
+
+    add<QPushButton>(strip, "Button1", QRect(776, 8, 81, 23), QStringLiteral("Anleitung"))
+        ->setFont(times(13));
+}
+
+} // namespace mavu::ui

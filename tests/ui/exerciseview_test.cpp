@@ -1,0 +1,278 @@
+// The exercise tab of the real program, offscreen: its layout, the instructions,
+// the option controls as the model answers them, and an answered task.
+#include "app/model/program.h"
+#include "app/view/programhost.h"
+#include "app/view/widgets.h"
+#include "catalogue/model/catalogue.h"
+#include "exercise/model/exerciserun.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest>
+
+using mavu::ui::Panel;
+using mavu::ui::ProgramHost;
+
+class ExerciseViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void geometry_data();
+    void geometry();
+    void stackingOrder();
+    void instructions();
+    void options_data();
+    void options();
+    void rightOfferFillsTheGap();
+
+private:
+    // The main window's own controls only: the notes window, a child of it, has
+    // a Button1 and a Memo2 of its own.
+    template <class W = QWidget> W* widget(const QString& name) {
+        auto* w = m_host->mainWindow().clientArea()->findChild<W*>(name);
+        if (!w)
+            qFatal("no widget %s", qPrintable(name));
+        return w;
+    }
+    void showExercisePage();
+
+    std::unique_ptr<ProgramHost> m_host;
+};
+
+void ExerciseViewTest::initTestCase() {
+    // No audio server: the program must run without a sound device.
+    qputenv("PULSE_SERVER", "unix:/nonexistent");
+    ProgramHost::prepareApplication();
+}
+
+void ExerciseViewTest::init() {
+    m_host = std::make_unique<ProgramHost>();
+    m_host->start();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_host->mainWindow()));
+}
+
+void ExerciseViewTest::cleanup() {
+    m_host.reset();
+}
+
+void ExerciseViewTest::showExercisePage() {
+    m_host->mainWindow().pages()->setCurrentIndex(mavu::kExercisePage);
+    QCOMPARE(m_host->mainWindow().pages()->currentIndex(), int(mavu::kExercisePage));
+    QVERIFY(widget("Panel21")->isVisible());
+}
+
+void ExerciseViewTest::geometry_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    // An empty size: the control takes the size of its text.
+    QTest::addColumn<QRect>("rect");
+    const struct {
+        const char* name;
+        const char* parent;
+        QRect rect;
+    } rows[] = {
+        {"Panel23", "TabSheet8", {4, 8, 853, 525}},
+        {"Image1", "Panel23", {0, 0, 853, 525}},
+        {"Label107", "Panel23", {578, 10, 0, 0}},
+        {"CheckBox1", "Panel23", {649, 14, 14, 11}},
+        {"Label108", "Panel23", {688, 10, 0, 0}},
+        {"CheckBox2", "Panel23", {816, 14, 13, 11}},
+        {"Panel_UebungsUhr", "TabSheet8", {557, 42, 116, 41}},
+        {"Label_UebungsUhr", "Panel_UebungsUhr", {4, 8, 109, 26}},
+        {"Panel_D_Uebungszeit", "TabSheet8", {705, 42, 116, 41}},
+        {"Label_Uebung_DZeit", "Panel_D_Uebungszeit", {8, 8, 109, 29}},
+        {"Panel19", "TabSheet8", {340, 44, 177, 41}},
+        {"Panel_Uebung_Oben1", "TabSheet8", {-7, 104, 867, 49}},
+        {"Panel_Obenlinks", "Panel_Uebung_Oben1", {-18, 4, 36, 41}},
+        {"Panel_Buch1", "Panel_Uebung_Oben1", {22, 4, 162, 41}},
+        {"Panel_Buch3", "Panel_Uebung_Oben1", {354, 4, 162, 41}},
+        {"Panel_Buch5", "Panel_Uebung_Oben1", {685, 4, 162, 41}},
+        {"Panel_Obenrechts", "Panel_Uebung_Oben1", {850, 4, 160, 41}},
+        {"Panel_Uebung_Oben2", "TabSheet8", {343, 151, 170, 327}},
+        {"Panel_Buch3_1", "Panel_Uebung_Oben2", {5, 5, 160, 41}},
+        {"Panel_Buch3_4", "Panel_Uebung_Oben2", {5, 141, 160, 41}},
+        {"Panel_Buch3_7", "Panel_Uebung_Oben2", {5, 279, 160, 41}},
+        {"Panel_Cnt_Ueb", "TabSheet8", {200, 184, 69, 41}},
+        {"Label_Cnt_Ueb", "Panel_Cnt_Ueb", {4, 7, 61, 22}},
+        {"Panel_Cnt_Fehler", "TabSheet8", {200, 240, 69, 41}},
+        {"Label_Cnt_Fehler", "Panel_Cnt_Fehler", {4, 7, 61, 22}},
+        {"Panel20", "TabSheet8", {530, 168, 309, 329}},
+        {"Memo2", "TabSheet8", {524, 160, 309, 329}},
+        // The strip, where start-up has put it: in the place of the information strip.
+        {"Panel21", "ClientArea", {0, 578, 865, 93}},
+        {"GroupBox2", "Panel21", {11, 0, 186, 76}},
+        {"RadioButton1", "GroupBox2", {8, 24, 113, 17}},
+        {"RadioButton2", "GroupBox2", {8, 48, 113, 17}},
+        {"GroupBox5", "Panel21", {203, 0, 134, 76}},
+        {"RadioButton3", "GroupBox5", {8, 24, 113, 17}},
+        {"RadioButton4", "GroupBox5", {8, 48, 113, 17}},
+        {"Button_Uebung1", "Panel21", {360, 2, 145, 48}},
+        {"Label106", "Panel21", {364, 58, 0, 0}},
+        {"Panel_Uebung_Ergebniszeit", "Panel21", {630, 16, 116, 41}},
+        {"Label_Uebung_Ergebniszeit", "Panel_Uebung_Ergebniszeit", {4, 8, 109, 26}},
+        {"Label102", "Panel21", {533, 66, 0, 0}},
+        {"Button1", "Panel21", {776, 8, 81, 23}},
+        {"BitBtn_Sound2", "Panel21", {776, 35, 81, 22}},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.name) << QString::fromLatin1(row.name) << QString::fromLatin1(row.parent)
+                                << row.rect;
+}
+
+void ExerciseViewTest::geometry() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, rect);
+    QWidget* w = widget(name);
+    QCOMPARE(w->parentWidget()->objectName(), parent);
+    if (rect.size().isEmpty()) {
+        QCOMPARE(w->pos(), rect.topLeft());
+        // A title must not be cut: it is as large as its text.
+        QVERIFY(w->width() >= w->sizeHint().width());
+    } else {
+        QCOMPARE(w->geometry(), rect);
+    }
+}
+
+void ExerciseViewTest::stackingOrder() {
+    // Bottom to top: the instructions cover the displays and the offers when shown.
+    const QStringList expected = {
+        "Panel23",
+        "Panel20",
+        "Panel_Uebung_Oben2",
+        "Panel_Uebung_Oben1",
+        "Panel_D_Uebungszeit",
+        "Panel_UebungsUhr",
+        "Panel_Cnt_Ueb",
+        "Panel_Cnt_Fehler",
+        "Panel19",
+        "Memo2",
+    };
+    QStringList stacked;
+    for (QObject* child : widget("TabSheet8")->children())
+        if (child->isWidgetType() && expected.contains(child->objectName()))
+            stacked << child->objectName();
+    QCOMPARE(stacked, expected);
+}
+
+void ExerciseViewTest::instructions() {
+    const QStringList lines = {
+        QString(),
+        QStringLiteral("Du musst aus den 7 Bibelbüchern, die senkrecht "),
+        QStringLiteral("untereinander stehen, dasjenige auswählen, das in das "),
+        QStringLiteral("frei gelassene Feld hinein gehört. Dazu stehen dir 20 "),
+        QStringLiteral("Sekunden zur Verfügung. Am Ende von je 20 Sekunden "),
+        QStringLiteral("wird das richtige Bibelbuch automatische eingesetzt und "),
+        QStringLiteral("es wird die nächste Aufgabe angezeigt. "),
+        QStringLiteral("Die Aufgaben sind unterschiedlich schwer. Es gibt "),
+        QStringLiteral("Aufgaben, bei denen entweder das direkt "),
+        QStringLiteral("vorausgehende oder das direkt folgende Bibelbuch "),
+        QStringLiteral("nicht angezeigt werden und es gibt auch Aufgaben, bei "),
+        QStringLiteral("denen diese beiden Buchnamen nicht angezeigt werden."),
+        QStringLiteral("Das Ziel besteht darin, die 20 Aufgaben möglichst "),
+        QStringLiteral("fehlerfrei zu lösen. Ein weiteres Ziel kann man sich "),
+        QStringLiteral("stellen, wenn man die benötigte Zeit kontrolliert. Auf der "),
+        QStringLiteral("Anzeige oben rechts wird die Zeit angezeigt, die man "),
+        QStringLiteral("durchschnittlich benötigt, um ein richtiges Bibelbuch zu "),
+        QStringLiteral("erkennen. Der Durchschnittswert wird am Ende einer "),
+        QStringLiteral("Übung auf der unteren Anzeige festgehalten. Ein Ziel für "),
+        QStringLiteral("Könner sollte es sein, etwa 4 Sekunden zu erreichen. "),
+        QString(),
+        QString(),
+    };
+    auto* memo = widget<QPlainTextEdit>("Memo2");
+    QCOMPARE(memo->document()->blockCount(), 22);
+    QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')), lines);
+    QVERIFY(memo->isReadOnly());
+    QVERIFY(memo->isHidden());
+    QVERIFY(widget("Panel20")->isHidden());
+}
+
+void ExerciseViewTest::options_data() {
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("expected");
+    const QString tenTasks = QStringLiteral("10 Übungsaufgaben");
+    QTest::newRow("10 tasks") << QStringList{"RadioButton1"} << "Label106" << QByteArray("text")
+                              << QVariant(tenTasks);
+    QTest::newRow("10 then 20 tasks")
+        << QStringList{"RadioButton1", "RadioButton2"} << "Label106" << QByteArray("text")
+        << QVariant(QStringLiteral("20 Übungsaufgaben"));
+    QTest::newRow("block length excludes its twin") << QStringList{"RadioButton1"} << "RadioButton2"
+                                                    << QByteArray("checked") << QVariant(false);
+    QTest::newRow("the groups are apart")
+        << QStringList{"RadioButton4", "RadioButton1"} << "RadioButton4" << QByteArray("checked")
+        << QVariant(true);
+    QTest::newRow("instructions shown")
+        << QStringList{"Button1"} << "Memo2" << QByteArray("visible") << QVariant(true);
+    QTest::newRow("with their shadow")
+        << QStringList{"Button1"} << "Panel20" << QByteArray("visible") << QVariant(true);
+    QTest::newRow("caption on") << QStringList{"Button1"} << "Button1" << QByteArray("text")
+                                << QVariant(QStringLiteral("Anleitung on"));
+    QTest::newRow("instructions hidden again")
+        << QStringList{"Button1", "Button1"} << "Memo2" << QByteArray("visible") << QVariant(false);
+    QTest::newRow("shadow hidden again") << QStringList{"Button1", "Button1"} << "Panel20"
+                                         << QByteArray("visible") << QVariant(false);
+    QTest::newRow("caption off") << QStringList{"Button1", "Button1"} << "Button1"
+                                 << QByteArray("text") << QVariant(QStringLiteral("Anleitung off"));
+    QTest::newRow("average hidden") << QStringList{"CheckBox2"} << "Label_Uebung_DZeit"
+                                    << QByteArray("visible") << QVariant(false);
+    QTest::newRow("average shown again")
+        << QStringList{"CheckBox2", "CheckBox2"} << "Label_Uebung_DZeit" << QByteArray("visible")
+        << QVariant(true);
+}
+
+void ExerciseViewTest::options() {
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, expected);
+    showExercisePage();
+    for (const QString& control : clicks) {
+        QWidget* w = widget(control);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    }
+    QCOMPARE(widget(name)->property(property.constData()), expected);
+}
+
+void ExerciseViewTest::rightOfferFillsTheGap() {
+    showExercisePage();
+    mavu::ExerciseRun& exercise = m_host->program().exercise();
+    QWidget* start = widget("Button_Uebung1");
+    QTest::mouseClick(start, Qt::LeftButton, {}, start->rect().center());
+    QVERIFY(exercise.blockRunning());
+    QVERIFY(widget("Panel_Uebung_Oben2")->isEnabled());
+
+    const std::string_view book = mavu::bookName(exercise.generator().CurrentRun[3]);
+    const QString gap = QString::fromUtf8(book.data(), qsizetype(book.size()));
+    QVERIFY(!gap.isEmpty());
+    QVERIFY(widget<Panel>("Panel_Buch3")->caption().isEmpty());
+    Panel* right = nullptr;
+    for (int slot = 1; slot <= 7; ++slot) {
+        auto* offer = widget<Panel>(QStringLiteral("Panel_Buch3_%1").arg(slot));
+        if (offer->caption() == gap) {
+            QVERIFY2(!right, "the gap's book is offered twice");
+            right = offer;
+        }
+    }
+    QVERIFY2(right, qPrintable(gap));
+
+    // The answer stands in the gap during the pause before the next task, which
+    // then empties it again; so it is looked at from inside the pause.
+    QString shownInPause;
+    QTimer::singleShot(0, this, [&] { shownInPause = widget<Panel>("Panel_Buch3")->caption(); });
+    QTest::mouseClick(right, Qt::LeftButton, {}, right->rect().center());
+    QCOMPARE(shownInPause, gap);
+    QCOMPARE(exercise.completedTasks(), 1);
+    QCOMPARE(exercise.errorCount(), 0);
+}
+
+QTEST_MAIN(ExerciseViewTest)
+#include "exerciseview_test.moc"
