@@ -7,6 +7,7 @@
 #include "board/view/cardpainter.h"
 #include "board/view/cardwidget.h"
 #include "catalogue/model/catalogue.h"
+#include "tests/ui/windowtest.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -43,10 +44,7 @@ private slots:
 
 private:
     template <class W = QWidget> W* widget(const QString& name) {
-        const auto found = m_host->mainWindow().findChildren<W*>(name);
-        if (found.size() != 1)
-            qFatal("%lld widgets named %s", qlonglong(found.size()), qPrintable(name));
-        return found.first();
+        return mavu::test::control<W>(&m_host->mainWindow(), name);
     }
     CardWidget* card(int book, CardKind kind) {
         return widget<CardWidget>(CardWidget::nameOf(book, kind));
@@ -72,8 +70,7 @@ void dropGrabNotice(QtMsgType type, const QMessageLogContext& context, const QSt
 
 void BoardViewTest::initTestCase() {
     g_testMessages = qInstallMessageHandler(dropGrabNotice);
-    qputenv("PULSE_SERVER", "unix:/nonexistent");
-    ProgramHost::prepareApplication();
+    mavu::test::prepareWindowTests();
 }
 
 void BoardViewTest::init() {

@@ -5,6 +5,7 @@
 #include "app/view/programhost.h"
 #include "reference/model/booklist.h"
 #include "reference/view/referencewindows.h"
+#include "tests/ui/windowtest.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -69,9 +70,7 @@ private:
 };
 
 void BookListTest::initTestCase() {
-    // No audio server: the program must start without a sound device.
-    qputenv("PULSE_SERVER", "unix:/nonexistent");
-    ProgramHost::prepareApplication();
+    mavu::test::prepareWindowTests();
 }
 
 void BookListTest::init() {

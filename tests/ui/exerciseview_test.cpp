@@ -5,6 +5,7 @@
 #include "app/view/widgets.h"
 #include "catalogue/model/catalogue.h"
 #include "exercise/model/exerciserun.h"
+#include "tests/ui/windowtest.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -35,10 +36,7 @@ private:
     // The main window's own controls only: the notes window, a child of it, has
     // a Button1 and a Memo2 of its own.
     template <class W = QWidget> W* widget(const QString& name) {
-        auto* w = m_host->mainWindow().clientArea()->findChild<W*>(name);
-        if (!w)
-            qFatal("no widget %s", qPrintable(name));
-        return w;
+        return mavu::test::control<W>(&m_host->mainWindow(), name);
     }
     void showExercisePage();
 
@@ -46,9 +44,7 @@ private:
 };
 
 void ExerciseViewTest::initTestCase() {
-    // No audio server: the program must run without a sound device.
-    qputenv("PULSE_SERVER", "unix:/nonexistent");
-    ProgramHost::prepareApplication();
+    mavu::test::prepareWindowTests();
 }
 
 void ExerciseViewTest::init() {

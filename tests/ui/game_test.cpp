@@ -3,6 +3,7 @@
 #include "app/view/programhost.h"
 #include "app/view/widgets.h"
 #include "board/view/cardwidget.h"
+#include "tests/ui/windowtest.h"
 
 #include <QAbstractButton>
 #include <QtTest>
@@ -18,8 +19,7 @@ private slots:
 };
 
 void GameTest::initTestCase() {
-    qputenv("PULSE_SERVER", "unix:/nonexistent");
-    ProgramHost::prepareApplication();
+    mavu::test::prepareWindowTests();
 }
 
 void GameTest::dragACardOntoItsPlace() {

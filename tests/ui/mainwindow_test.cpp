@@ -3,6 +3,7 @@
 #include "app/model/timings.h"
 #include "app/view/programhost.h"
 #include "app/view/widgets.h"
+#include "tests/ui/windowtest.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -34,19 +35,14 @@ private slots:
 
 private:
     template <class W = QWidget> W* widget(const char* name) {
-        auto* w = m_host->mainWindow().findChild<W*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no widget %s", name);
-        return w;
+        return mavu::test::control<W>(&m_host->mainWindow(), QString::fromLatin1(name));
     }
     std::unique_ptr<ProgramHost> m_host;
     int m_ends = 0;
 };
 
 void MainWindowTest::initTestCase() {
-    // No audio server: the program must start without a sound device.
-    qputenv("PULSE_SERVER", "unix:/nonexistent");
-    ProgramHost::prepareApplication();
+    mavu::test::prepareWindowTests();
 }
 
 void MainWindowTest::init() {
