@@ -175,14 +175,7 @@ void BoardViewTest::everyCardAndLabelOnce() {
 }
 
 void BoardViewTest::frames_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("rect");
-    const struct {
-        const char* name;
-        const char* parent;
-        QRect rect;
-    } rows[] = {
+    const mavu::test::Placement rows[] = {
         {"Panel15", "TabSheet1", {10, 8, 837, 533}},
         {"Panel1", "TabSheet2", {10, 8, 837, 533}},
         {"GrB1", "Panel15", {7, 8, 818, 515}},
@@ -196,18 +189,11 @@ void BoardViewTest::frames_data() {
         {"Panel_Bewertung_heb", "GrB1", {428, 264, 365, 65}},
         {"Panel_Bewertung_gri", "GrB2", {440, 224, 361, 65}},
     };
-    for (const auto& r : rows)
-        QTest::newRow(r.name) << QString::fromLatin1(r.name) << QString::fromLatin1(r.parent)
-                              << r.rect;
+    mavu::test::placementRows(rows);
 }
 
 void BoardViewTest::frames() {
-    QFETCH(QString, name);
-    QFETCH(QString, parent);
-    QFETCH(QRect, rect);
-    QWidget* w = widget(name);
-    QCOMPARE(w->parentWidget()->objectName(), parent);
-    QCOMPARE(w->geometry(), rect);
+    mavu::test::checkPlacement(&m_host->mainWindow());
 }
 
 void BoardViewTest::linesGiveThePlaceGrid() {

@@ -64,15 +64,7 @@ void ExerciseViewTest::showExercisePage() {
 }
 
 void ExerciseViewTest::geometry_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("parent");
-    // An empty size: the control takes the size of its text.
-    QTest::addColumn<QRect>("rect");
-    const struct {
-        const char* name;
-        const char* parent;
-        QRect rect;
-    } rows[] = {
+    const mavu::test::Placement rows[] = {
         {"Panel23", "TabSheet8", {4, 8, 853, 525}},
         {"Image1", "Panel23", {0, 0, 853, 525}},
         {"Label107", "Panel23", {578, 10, 0, 0}},
@@ -116,24 +108,11 @@ void ExerciseViewTest::geometry_data() {
         {"Button1", "Panel21", {776, 8, 81, 23}},
         {"BitBtn_Sound2", "Panel21", {776, 35, 81, 22}},
     };
-    for (const auto& row : rows)
-        QTest::newRow(row.name) << QString::fromLatin1(row.name) << QString::fromLatin1(row.parent)
-                                << row.rect;
+    mavu::test::placementRows(rows);
 }
 
 void ExerciseViewTest::geometry() {
-    QFETCH(QString, name);
-    QFETCH(QString, parent);
-    QFETCH(QRect, rect);
-    QWidget* w = widget(name);
-    QCOMPARE(w->parentWidget()->objectName(), parent);
-    if (rect.size().isEmpty()) {
-        QCOMPARE(w->pos(), rect.topLeft());
-        // A title must not be cut: it is as large as its text.
-        QVERIFY(w->width() >= w->sizeHint().width());
-    } else {
-        QCOMPARE(w->geometry(), rect);
-    }
+    mavu::test::checkPlacement(&m_host->mainWindow());
 }
 
 void ExerciseViewTest::stackingOrder() {

@@ -3,8 +3,10 @@
 
 #include "app/view/programhost.h"
 
+#include <QRect>
 #include <QWidget>
 #include <QtGlobal>
+#include <QtTest>
 
 namespace mavu::test {
 
@@ -25,6 +27,40 @@ template <class W = QWidget> W* control(QWidget* inWindow, const QString& name) 
     if (found.size() != 1)
         qFatal("%lld controls named %s", qlonglong(found.size()), qPrintable(name));
     return found.first();
+}
+
+// Where a control lies: its parent and its geometry there. A rect of no size
+// gives the position only, for a label that takes the size of its text.
+struct Placement {
+    const char* name;
+    const char* parent;
+    QRect rect;
+};
+
+// The rows of a table of placements, for a test function's _data().
+template <std::size_t N> void placementRows(const Placement (&rows)[N]) {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("rect");
+    for (const Placement& row : rows)
+        QTest::newRow(row.name) << QString::fromLatin1(row.name) << QString::fromLatin1(row.parent)
+                                << row.rect;
+}
+
+// Checks the current row of such a table in a window.
+inline void checkPlacement(QWidget* inWindow) {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, rect);
+    QWidget* w = control(inWindow, name);
+    QCOMPARE(w->parentWidget()->objectName(), parent);
+    if (rect.size().isEmpty()) {
+        QCOMPARE(w->pos(), rect.topLeft());
+        // A title must not be cut: it is as large as its text.
+        QVERIFY(w->width() >= w->sizeHint().width());
+    } else {
+        QCOMPARE(w->geometry(), rect);
+    }
 }
 
 } // namespace mavu::test
