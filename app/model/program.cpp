@@ -198,6 +198,10 @@ void Program::Hilfe1Click() {
     m_board.UpdateBoardDisplay();
 }
 
+void Program::Hinweise1Click() {
+    m_platform.screen.showModal("TForm3");
+}
+
 void Program::Beenden1Click() {
     m_platform.loop.requestEnd();
 }

@@ -56,6 +56,8 @@ public:
     void Beenden1Click();
     // The help button: the book list, counted as a help use during a game.
     void Hilfe1Click();
+    // "Hilfe" → "Hinweise": the notes window, on any page.
+    void Hinweise1Click();
     // The user has selected another page of the main tab strip.
     void PageControl1Change(int selected);
 

@@ -343,6 +343,8 @@ void MainWindow::bind(Program& program) {
             [p] { p->Panel23Click(); });
     connect(findChild<QAction*>(QStringLiteral("Beenden1")), &QAction::triggered, this,
             [p] { p->Beenden1Click(); });
+    connect(findChild<QAction*>(QStringLiteral("Hinweise1")), &QAction::triggered, this,
+            [p] { p->Hinweise1Click(); });
     connect(findChild<QPushButton*>(QStringLiteral("BitBtn_Sound")), &QPushButton::clicked, this,
             [p] { p->sound().BitBtn_SoundClick(); });
     connect(findChild<QPushButton*>(QStringLiteral("BitBtn_Sound2")), &QPushButton::clicked, this,

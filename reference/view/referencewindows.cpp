@@ -1,14 +1,17 @@
 #include "reference/view/referencewindows.h"
 
 #include "app/view/widgets.h"
+#include "catalogue/model/notestext.h"
 #include "reference/model/booklist.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QWindow>
 
@@ -225,14 +228,52 @@ void BookListWindow::hideEvent(QHideEvent* event) {
 }
 
 NotesWindow::NotesWindow(QWidget* owner)
-    // A dialog frame with only the close box.
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint) {
+    // A dialog frame with only the close box. A window of its own, like the book
+    // list, so that its Memo2 and Button1 are not taken for the exercise page's.
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
+      m_owner(owner) {
     setObjectName(QStringLiteral("TForm3"));
     setWindowTitle(QStringLiteral("                                   Hinweise"));
     setModal(true);
     setFixedSize(399, 599);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+
+    m_text = add<QPlainTextEdit>(this, "Memo2", QRect(7, 7, 385, 542));
+    m_text->setReadOnly(true);
+    m_text->setFont(times(15));
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QPalette pal = m_text->palette();
+    pal.setColor(QPalette::Base, kSkyBlue);
+    pal.setColor(QPalette::Text, Qt::black);
+    m_text->setPalette(pal);
+    QStringList lines;
+    for (const std::string& line : notesWindowLines())
+        lines.append(QString::fromStdString(line));
+    m_text->setPlainText(lines.join(QLatin1Char('\n')));
+
+    auto* back =
+        add<QPushButton>(this, "Button1", QRect(164, 564, 75, 25), QStringLiteral("zurück"));
+    connect(back, &QPushButton::clicked, this, &QDialog::accept);
 }
+
+void NotesWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Centred over the main window, and kept above it.
+    if (m_owner) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(m_owner->frameGeometry().center());
+        move(frame.topLeft());
+        if (QWindow* window = windowHandle())
+            window->setTransientParent(m_owner->windowHandle());
+    }
+    m_text->moveCursor(QTextCursor::Start);
+    m_text->setFocus(Qt::OtherFocusReason); // the text takes the keys
+}
+
 
 } // namespace mavu::ui
 

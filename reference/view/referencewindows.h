@@ -16,6 +16,8 @@ namespace mavu {
 class BookList;
 }
 
+class QPlainTextEdit;
+
 namespace mavu::ui {
 
 // A vertical up-down control: an up and a down arrow, one above the other. It
@@ -73,10 +75,18 @@ private:
     QPointer<QWidget> m_owner; // the main window
 };
 
+// The notes window: the program's help text and "zurück".
 class NotesWindow : public QDialog {
     Q_OBJECT
 public:
     explicit NotesWindow(QWidget* owner);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* m_owner;
+    QPlainTextEdit* m_text = nullptr;
 };
 
 } // namespace mavu::ui

@@ -1,4 +1,5 @@
 #include "catalogue/model/catalogue.h"
+#include "catalogue/model/notestext.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,48 @@ TEST(Catalogue, MarksStandWhereTheNotesExplainThem) {
     }
     EXPECT_EQ(evidence, "1 13 14 44 58 ");
     EXPECT_EQ(inference, "18 ");
+}
+
+} // namespace
+} // namespace mavu
+
+namespace mavu {
+namespace {
+
+TEST(NotesText, LinesAsTheNotesWindowShowsThem) {
+    const std::vector<std::string> lines = notesWindowLines();
+    ASSERT_EQ(lines.size(), 88u);
+    EXPECT_EQ(lines[0], "  ");
+    EXPECT_EQ(lines[1], std::string(NotesText[1]));
+    EXPECT_EQ(lines[87], std::string(NotesText[87]));
+    EXPECT_TRUE(lines[3].starts_with(" den Gebrauch oder die Anwendung dieses Programmes. "));
+    EXPECT_TRUE(lines[3].ends_with(kNotesCredit));
+    EXPECT_EQ(lines[4], kNotesContact1);
+    EXPECT_EQ(lines[5], kNotesContact2);
+    struct Quoted {
+        int line;
+        const char* text;
+    };
+    for (const Quoted& q : {Quoted{8, "    Worum handelt es sich?"}, Quoted{16, "    Warum?"},
+                            Quoted{33, "    Was kannst du erreichen?"},
+                            Quoted{64, " 1.Moses = Genesis"}, Quoted{65, " 2.Moses = Exodus"},
+                            Quoted{66, " 3.Moses = Levitikus"}, Quoted{67, " 4.Moses = Numeri"},
+                            Quoted{68, " 5.Moses = Deuteronomium"}, Quoted{70, " Besonderheiten:"}})
+        EXPECT_EQ(lines[static_cast<std::size_t>(q.line)], q.text);
+    for (int blank : {6, 7, 9, 15, 17, 24, 31, 32, 34, 60, 63, 69, 85, 86, 87})
+        EXPECT_EQ(lines[static_cast<std::size_t>(blank)], " ") << blank;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_LE(characterCount(lines[i]), kNotesLineCapacity) << i;
+        EXPECT_EQ(lines[i].front(), ' ') << i;
+    }
+    // The text explains the marks of the writer names.
+    bool star = false, question = false;
+    for (int i = 71; i <= 84; ++i) {
+        star = star || NotesText[static_cast<std::size_t>(i)].find('*') != std::string_view::npos;
+        question =
+            question || NotesText[static_cast<std::size_t>(i)].find('?') != std::string_view::npos;
+    }
+    EXPECT_TRUE(star && question);
 }
 
 } // namespace

@@ -6,9 +6,13 @@
 #include "tests/ui/windowtest.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
@@ -32,6 +36,7 @@ private slots:
     void backgroundTogglesByClicks();
     void soundButtonsWithoutADevice();
     void closeBoxWaitsForARunningPause();
+    void notesOpenFromTheExerciseTab();
 
 private:
     template <class W = QWidget> W* widget(const char* name) {
@@ -238,6 +243,28 @@ void MainWindowTest::closeBoxWaitsForARunningPause() {
     QTRY_VERIFY_WITH_TIMEOUT(m_ends == 1, 5000);
     QVERIFY(pauseEnded >= kPause - 5);
     QVERIFY(m_host->mainWindow().isVisible());
+}
+
+void MainWindowTest::notesOpenFromTheExerciseTab() {
+    auto& w = m_host->mainWindow();
+    w.pages()->setCurrentIndex(3);
+    QDialog* notes = m_host->notes();
+    bool shown = false;
+    QString text;
+    QTimer::singleShot(100, [&] {
+        shown = notes->isVisible();
+        text = notes->findChild<QPlainTextEdit*>(QStringLiteral("Memo2"))->toPlainText();
+        QTest::mouseClick(notes->findChild<QPushButton*>(QStringLiteral("Button1")),
+                          Qt::LeftButton);
+    });
+    w.findChild<QAction*>(QStringLiteral("Hinweise1"))->trigger(); // modal: returns when closed
+    QVERIFY(shown);
+    QVERIFY(!notes->isVisible());
+    QCOMPARE(notes->windowTitle(), QStringLiteral("                                   Hinweise"));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 88);
+    QCOMPARE(lines[64], QStringLiteral(" 1.Moses = Genesis"));
+    QCOMPARE(w.pages()->currentIndex(), 3);
 }
 
 QTEST_MAIN(MainWindowTest)
