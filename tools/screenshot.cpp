@@ -1,5 +1,5 @@
 // Saves a picture of the main window on each of its tabs, of a dealt board and
-// of an exercise task, for looking at the
+// of an exercise task and of the notes window, for looking at the
 // layout without a display: screenshot OUTPUT_FOLDER (run with QT_QPA_PLATFORM=offscreen).
 #include "app/view/programhost.h"
 
@@ -37,6 +37,11 @@ int main(int argc, char* argv[]) {
         pages->setCurrentIndex(3);
         host.mainWindow().findChild<QAbstractButton*>(QStringLiteral("Button_Uebung1"))->click();
         host.mainWindow().grab().save(QStringLiteral("%1/exercise.png").arg(folder));
+        // And the notes window.
+        host.notes()->show();
+        QCoreApplication::processEvents();
+        host.notes()->grab().save(QStringLiteral("%1/notes.png").arg(folder));
+        host.notes()->hide();
         QCoreApplication::exit(0);
     });
     return app.exec();

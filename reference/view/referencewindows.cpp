@@ -245,7 +245,9 @@ NotesWindow::NotesWindow(QWidget* owner)
     m_text->setReadOnly(true);
     m_text->setFont(times(15));
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A line too wide for the field goes on in the next row rather than out of sight.
+    m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette pal = m_text->palette();
     pal.setColor(QPalette::Base, kSkyBlue);
     pal.setColor(QPalette::Text, Qt::black);
