@@ -552,14 +552,9 @@ void BoardGame::RadioButton_Mi1Click(bool checked) {
     }
 }
 
+// The two mixing buttons exclude each other: choosing one is unchoosing the other.
 void BoardGame::RadioButton_Mi2Click(bool checked) {
-    m_options.sideBySide = checked;
-    m_options.stacked = !checked;
-    SectionState& board = state(active());
-    if (!board.Running) {
-        board.SideBySide = checked;
-        board.Stacked = !checked;
-    }
+    RadioButton_Mi1Click(!checked);
 }
 
 void BoardGame::CheckBox_stoppenClick(bool checked) {
