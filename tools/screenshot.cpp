@@ -1,5 +1,5 @@
-// Saves a picture of the main window on each of its tabs, of a dealt board and
-// of an exercise task and of the notes window, for looking at the
+// Saves a picture of the main window on each of its tabs and reading pages, of a
+// dealt board, of an exercise task and of the notes window, for looking at the
 // layout without a display: screenshot OUTPUT_FOLDER (run with QT_QPA_PLATFORM=offscreen).
 #include "app/view/programhost.h"
 
@@ -24,6 +24,15 @@ int main(int argc, char* argv[]) {
             QCoreApplication::processEvents();
             host.mainWindow().grab().save(QStringLiteral("%1/tab%2.png").arg(folder).arg(i));
         }
+        // The reading pages of the information tab.
+        pages->setCurrentIndex(2);
+        auto* reading = host.mainWindow().findChild<QTabWidget*>(QStringLiteral("PageControl2"));
+        for (int i = 0; i < reading->count(); ++i) {
+            reading->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            host.mainWindow().grab().save(QStringLiteral("%1/reading%2.png").arg(folder).arg(i));
+        }
+        reading->setCurrentIndex(0);
         // And the Greek board with its cards dealt.
         pages->setCurrentIndex(1);
         host.mainWindow()

@@ -87,8 +87,11 @@ public:
     virtual void setVisible(std::string_view widget, bool visible) = 0;
     virtual void setEnabled(std::string_view widget, bool enabled) = 0;
     virtual void move(std::string_view widget, int left, int top) = 0;
+    virtual void resize(std::string_view widget, int width, int height) = 0;
     virtual void raise(std::string_view widget) = 0;
     virtual void lower(std::string_view widget) = 0;
+    // Gives a control of the main window the keyboard focus.
+    virtual void setFocus(std::string_view widget) = 0;
     virtual void setCaption(std::string_view widget, std::string_view text) = 0;
     virtual void setColour(std::string_view widget, Rgb colour) = 0;
     virtual void setTextColour(std::string_view widget, Rgb colour) = 0;

@@ -19,7 +19,8 @@ Program::Program(Platform platform)
     : m_platform(platform), m_pause(platform.loop), m_sound(platform.sound, platform.screen),
       m_board(platform, m_pause, m_sound, m_page, [this] { showBackground(); }),
       m_aids(platform, m_board), m_bookList(platform, m_board.currentBookRef(), m_listOpen),
-      m_exercise(platform, m_pause, m_sound, m_page, [this] { showBackground(); }) {
+      m_exercise(platform, m_pause, m_sound, m_page, [this] { showBackground(); }),
+      m_reading(platform.screen) {
     m_board.setHintReset([this] { m_aids.ResetHints(); });
     EventLoop& loop = m_platform.loop;
     loop.setTickHandler([this](TimerId id) { onTick(id); });
@@ -78,7 +79,8 @@ void Program::FormCreate() {
     stopTimer(TimerId::Timer_heb);
     stopTimer(TimerId::Timer_gri);
     heb.Seconds = heb.Minutes = gri.Seconds = gri.Minutes = 0;
-    // 16. Reading text fields of the information tab: with the information pages.
+    // 16.
+    m_reading.placeTexts();
     // 17.
     m_page = kGreekPage;
     screen.setCurrentPage("PageControl1", m_page);
@@ -90,10 +92,13 @@ void Program::FormCreate() {
     screen.lower("Panel21");
     screen.setVisible("Panel21", false);
     screen.move("Panel21", 0, 578);
-    // 20. Reading pages of the information tab: with the information pages.
+    // 20.
+    m_reading.selectFirstPage();
     // 21.
     screen.setCaption("Panel_BonusPunkte", std::to_string(gri.BonusPoints));
-    // 22. Information panels: with the information pages. 23.
+    // 22.
+    m_reading.placePanels();
+    // 23.
     m_board.layAllBooks();
     // 24.
     m_exercise.start();
@@ -183,6 +188,13 @@ void Program::PageControl1Change(int selected) {
     default:
         break;
     }
+}
+
+void Program::PageControl2Change(int selected) {
+    // The reading pages lie on the information tab; from a board they do nothing.
+    if (m_page == kHebrewPage || m_page == kGreekPage)
+        return;
+    m_reading.PageControl2Change(selected);
 }
 
 void Program::Hilfe1Click() {

@@ -8,6 +8,7 @@
 #include "board/model/learningaids.h"
 #include "exercise/model/exerciserun.h"
 #include "reference/model/booklist.h"
+#include "reference/model/readingpages.h"
 #include "sound/model/soundeffects.h"
 
 #include <string_view>
@@ -60,6 +61,8 @@ public:
     void Hinweise1Click();
     // The user has selected another page of the main tab strip.
     void PageControl1Change(int selected);
+    // The user has selected another reading page on the information tab.
+    void PageControl2Change(int selected);
 
     // One tick of any of the program's timers.
     void onTick(TimerId id);
@@ -70,6 +73,7 @@ public:
     LearningAids& aids() { return m_aids; }
     BookList& bookList() { return m_bookList; }
     ExerciseRun& exercise() { return m_exercise; }
+    ReadingPages& readingPages() { return m_reading; }
 
     const SectionState& section(int page) const { return m_board.state(page); }
     bool firstPaintPending() const { return m_firstPaintPending; }
@@ -92,6 +96,7 @@ private:
     LearningAids m_aids;
     BookList m_bookList;
     ExerciseRun m_exercise;
+    ReadingPages m_reading;
 
     bool m_firstPaintPending = false; // FirstPaintPending
     bool m_image8Visible = true;

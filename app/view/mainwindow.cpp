@@ -5,6 +5,7 @@
 #include "board/view/boardview.h"
 #include "board/view/cardwidget.h"
 #include "exercise/view/exerciseview.h"
+#include "reference/view/informationpage.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -128,6 +129,7 @@ void MainWindow::buildPages() {
     }
 
     buildBoards(m_pages);
+    buildInformationPage(m_pages->widget(2));
     buildExercisePage(m_pages->widget(3));
 }
 
@@ -352,6 +354,8 @@ void MainWindow::bind(Program& program) {
     // The main tab strip: the user's choice; the model may take it back.
     connect(m_pages, &QTabWidget::currentChanged, this,
             [p](int index) { p->PageControl1Change(index); });
+    connect(m_client->findChild<QTabWidget*>(QStringLiteral("PageControl2")),
+            &QTabWidget::currentChanged, this, [p](int index) { p->PageControl2Change(index); });
 
     // The ordering game.
     BoardGame& game = program.board();

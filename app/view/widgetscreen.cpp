@@ -92,6 +92,16 @@ void WidgetScreen::move(std::string_view name, int left, int top) {
         w->move(left, top);
 }
 
+void WidgetScreen::resize(std::string_view name, int width, int height) {
+    if (QWidget* w = find(name))
+        w->resize(width, height);
+}
+
+void WidgetScreen::setFocus(std::string_view name) {
+    if (QWidget* w = find(name))
+        w->setFocus(Qt::OtherFocusReason);
+}
+
 void WidgetScreen::raise(std::string_view name) {
     if (QWidget* w = find(name))
         w->raise();

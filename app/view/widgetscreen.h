@@ -22,8 +22,10 @@ public:
     void setVisible(std::string_view widget, bool visible) override;
     void setEnabled(std::string_view widget, bool enabled) override;
     void move(std::string_view widget, int left, int top) override;
+    void resize(std::string_view widget, int width, int height) override;
     void raise(std::string_view widget) override;
     void lower(std::string_view widget) override;
+    void setFocus(std::string_view widget) override;
     void setCaption(std::string_view widget, std::string_view text) override;
     void setColour(std::string_view widget, Rgb colour) override;
     void setTextColour(std::string_view widget, Rgb colour) override;

@@ -26,7 +26,7 @@ constexpr std::array<std::string_view, kNotesLines + 1> kNotes = {
     /* 17 */ " ",
     /* 18 */ " Die Bibel ist eine Sammlung von 66 inspirierten Schriften,",
     /* 19 */ " die von 1.Mose (Genesis) bis zur Offenbarung reicht. Sie",
-    /* 20 */ " entstand in rund 1600 Jahren durch etwa 40 Schreiber.",
+    /* 20 */ " entstand in gut 1500 Jahren durch etwa 40 Schreiber.",
     /* 21 */ " Damit man sich in ihr zurechtfindet, ist sie in Bücher,",
     /* 22 */ " Kapitel und Verse eingeteilt: \"Johannes 3:16\" bedeutet das",
     /* 23 */ " Buch Johannes, Kapitel 3, Vers 16.",

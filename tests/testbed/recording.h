@@ -19,6 +19,7 @@ struct WidgetState {
     bool visible = true;
     bool enabled = true;
     std::optional<std::pair<int, int>> position;
+    std::optional<std::pair<int, int>> size;
     std::string caption;
     std::optional<Rgb> colour;
     std::optional<Rgb> textColour;
@@ -42,8 +43,12 @@ public:
     void move(std::string_view w, int left, int top) override {
         widget(w).position = std::make_pair(left, top);
     }
+    void resize(std::string_view w, int width, int height) override {
+        widget(w).size = std::make_pair(width, height);
+    }
     void raise(std::string_view w) override { toFront(std::string(w)); }
     void lower(std::string_view w) override { toBack(std::string(w)); }
+    void setFocus(std::string_view w) override { focused = std::string(w); }
     void setCaption(std::string_view w, std::string_view text) override {
         widget(w).caption = std::string(text);
     }
@@ -110,6 +115,7 @@ public:
     std::map<std::string, int> selected;
     std::map<std::string, int> upDowns;
     std::vector<int> cardsMoved; // books whose card was moved, in that order
+    std::string focused;         // the control that was last given the focus
     std::pair<int, int> clientSize{0, 0};
     bool mainWindowEnabled = true;
     WindowState windowState = WindowState::Normal;

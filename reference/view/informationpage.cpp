@@ -1,0 +1,158 @@
+#include "reference/view/informationpage.h"
+
+#include "app/view/widgets.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace mavu::ui {
+namespace {
+
+// A page strip whose tabs are all of one width, whatever their captions.
+class ReadingTabBar : public QTabBar {
+public:
+    explicit ReadingTabBar(QWidget* parent) : QTabBar(parent) {}
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        return {kTabWidth, QTabBar::tabSizeHint(index).height()};
+    }
+
+private:
+    static constexpr int kTabWidth = 200;
+};
+
+class ReadingStrip : public QTabWidget {
+public:
+    explicit ReadingStrip(QWidget* parent) : QTabWidget(parent) {
+        setTabBar(new ReadingTabBar(this));
+    }
+};
+
+void setTextColour(QWidget* w, const QColor& c) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
+    w->setPalette(pal);
+}
+
+// A label that takes the size of its text, at its place.
+QLabel* fittedLabel(QWidget* parent, const char* name, QPoint at, const QString& text,
+                    const QFont& font, const QColor& colour) {
+    auto* label = add<QLabel>(parent, name, QRect(at, QSize()), text);
+    label->setFont(font);
+    setTextColour(label, colour);
+    label->resize(label->sizeHint());
+    return label;
+}
+
+QString readingText(const QString& file) {
+    QFile f(QStringLiteral(":/texts/") + file);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("mavu: the reading text %s is missing", qPrintable(file));
+    QString text = QString::fromUtf8(f.readAll());
+    // The field shows the lines as they stand; the file's last line feed ends the
+    // last line rather than starting another.
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text;
+}
+
+QPlainTextEdit* readingField(QWidget* panel, const char* name, const QString& file) {
+    // Placed and sized by the program's start-up.
+    auto* field = add<QPlainTextEdit>(panel, name, QRect());
+    field->setReadOnly(true);
+    QFont font(QStringLiteral("Courier New"));
+    font.setPixelSize(15);
+    font.setBold(true);
+    font.setStyleHint(QFont::TypeWriter);
+    field->setFont(font);
+    field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    field->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    field->setTabStopDistance(QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')) *
+                              kReadingTabStopCharacters);
+    QPalette pal = field->palette();
+    pal.setColor(QPalette::Base, kCream);
+    pal.setColor(QPalette::Text, Qt::black);
+    field->setPalette(pal);
+    field->setPlainText(readingText(file));
+    return field;
+}
+
+} // namespace
+
+void buildInformationPage(QWidget* page) {
+    auto* strip = add<ReadingStrip>(page, "PageControl2", QRect(-4, -3, 865, 77));
+    strip->setTabPosition(QTabWidget::South);
+    strip->setUsesScrollButtons(false);
+    strip->setElideMode(Qt::ElideNone);
+    struct Title {
+        const char* page;
+        const char* caption;
+        const char* label;
+        QPoint at;
+        const char* text;
+    };
+    const Title titles[] = {
+        {"TabSheet3", "Bibel", "Label103", {268, 6}, "Die Bibel und ihre Übersetzungen"},
+        {"TabSheet5",
+         "Schreiber",
+         "Label101",
+         {180, 6},
+         "40 inspieriten Schreiber der Bibel und ihre Schriften in zeitlicher Reihenfolge"},
+        {"TabSheet6",
+         "Inspiration",
+         "Label104",
+         {224, 6},
+         "Die Inspiration der Bibel - was versteht man darunter?"},
+        {"TabSheet7", "Genealogie Jesu", nullptr, {}, nullptr},
+    };
+    QFont titleFont = times(16, true);
+    titleFont.setUnderline(true);
+    for (const Title& t : titles) {
+        auto* tab = new QWidget;
+        tab->setObjectName(QString::fromLatin1(t.page));
+        strip->addTab(tab, QString::fromUtf8(t.caption));
+        if (t.label)
+            fittedLabel(tab, t.label, t.at, QString::fromUtf8(t.text), titleFont, kNavy);
+    }
+
+    // The reading texts, each in a panel of its own; the first in front.
+    struct Reading {
+        const char* panel;
+        QSize size;
+        const char* field;
+        const char* file;
+    };
+    const Reading readings[] = {
+        {"Panel_Bibelstruktur", {857, 495}, "Memo_Bibel", "bibel.txt"},
+        {"Panel_Schreiber", {857, 503}, "Memo_Schreiber", "schreiber.txt"},
+        {"Panel_Inspiration", {857, 495}, "Memo_Inspiration", "inspiration.txt"},
+        {"Panel_Info4", {857, 471}, "Memo_Info4", "genealogie.txt"},
+    };
+    QHash<QString, Panel*> panels;
+    for (const Reading& r : readings) {
+        auto* panel = add<Panel>(page, r.panel, QRect(QPoint(), r.size));
+        panel->setBevels(Bevel::None, Bevel::None);
+        readingField(panel, r.field, QString::fromLatin1(r.file));
+        panels.insert(QString::fromLatin1(r.panel), panel);
+    }
+
+    // The column headings of the two tables, above their texts.
+    const QFont headingFont = times(16, true);
+    fittedLabel(panels.value(QStringLiteral("Panel_Schreiber")), "Label105", {28, 11},
+                QString::fromUtf8(" Schreiber            Tätigkeiten                          "
+                                  "Vollend. der Schriften                 Schriften"),
+                headingFont, kGrey);
+    fittedLabel(panels.value(QStringLiteral("Panel_Info4")), "Label1", {76, 8},
+                QString::fromUtf8("Genesis / Ruth              1.Chronika                         "
+                                  "Lukas                              Matthäus   "),
+                headingFont, kGrey);
+    panels.value(QStringLiteral("Panel_Bibelstruktur"))->raise();
+}
+
+} // namespace mavu::ui
