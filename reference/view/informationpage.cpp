@@ -61,27 +61,40 @@ QString readingText(const QString& file) {
     return text;
 }
 
-QPlainTextEdit* readingField(QWidget* panel, const char* name, const QString& file) {
-    // Placed and sized by the program's start-up.
-    auto* field = add<QPlainTextEdit>(panel, name, QRect());
-    field->setReadOnly(true);
-    QFont font(QStringLiteral("Courier New"));
-    font.setPixelSize(15);
-    font.setBold(true);
-    font.setStyleHint(QFont::TypeWriter);
-    field->setFont(font);
-    field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    field->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    field->setTabStopDistance(QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')) *
-                              kReadingTabStopCharacters);
-    QPalette pal = field->palette();
-    pal.setColor(QPalette::Base, kCream);
-    pal.setColor(QPalette::Text, Qt::black);
-    field->setPalette(pal);
-    field->setPlainText(readingText(file));
-    return field;
-}
+// A reading text, read from its file when it is first shown: the program starts
+// without reading or laying out texts that may never be opened.
+class ReadingField : public QPlainTextEdit {
+public:
+    ReadingField(const QString& file, QWidget* parent) : QPlainTextEdit(parent), m_file(file) {
+        setReadOnly(true);
+        QFont font(QStringLiteral("Courier New"));
+        font.setPixelSize(15);
+        font.setBold(true);
+        font.setStyleHint(QFont::TypeWriter);
+        setFont(font);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Base, kCream);
+        pal.setColor(QPalette::Text, Qt::black);
+        setPalette(pal);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        if (!m_file.isEmpty()) {
+            setTabStopDistance(QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' ')) *
+                               kReadingTabStopCharacters);
+            setPlainText(readingText(m_file));
+            m_file.clear();
+        }
+        QPlainTextEdit::showEvent(event);
+    }
+
+private:
+    QString m_file; // until it is read
+};
 
 } // namespace
 
@@ -138,7 +151,8 @@ void buildInformationPage(QWidget* page) {
     for (const Reading& r : readings) {
         auto* panel = add<Panel>(page, r.panel, QRect(QPoint(), r.size));
         panel->setBevels(Bevel::None, Bevel::None);
-        readingField(panel, r.field, QString::fromLatin1(r.file));
+        // Placed and sized by the program's start-up.
+        add<ReadingField>(panel, r.field, QRect(), QString::fromLatin1(r.file));
         panels.insert(QString::fromLatin1(r.panel), panel);
     }
 

@@ -131,6 +131,8 @@ void InformationTest::readingTexts() {
     m_host->mainWindow().pages()->setCurrentIndex(2);
     auto* text = widget<QPlainTextEdit>(memo);
     QCOMPARE(text->blockCount(), lines);
+    // Read as UTF-8 throughout: no byte of it was lost on the way.
+    QVERIFY(!text->toPlainText().contains(QChar::ReplacementCharacter));
     if (!firstLine.isEmpty())
         QCOMPARE(text->document()->firstBlock().text(), firstLine);
     QVERIFY(text->isReadOnly());
