@@ -36,12 +36,6 @@ Panel* numberDisplay(QWidget* parent, const char* name, QRect geometry, const QF
     return p;
 }
 
-void setTextColour(QWidget* w, const QColor& c) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, c);
-    w->setPalette(pal);
-}
-
 } // namespace
 
 ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {

@@ -35,6 +35,14 @@ QFont times(int pixels, bool bold) {
     return f;
 }
 
+void setTextColour(QWidget* w, const QColor& colour) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::ButtonText, colour);
+    pal.setColor(QPalette::Text, colour);
+    w->setPalette(pal);
+}
+
 QFont systemFont(int pixels) {
     QFont f(QStringLiteral("System"));
     f.setPixelSize(pixels * 4 / 5);

@@ -29,6 +29,8 @@ inline const QColor kMaroon(128, 0, 0);
 inline const QColor kCream(255, 251, 240);
 
 QFont times(int pixels, bool bold = false);
+// The colour of a control's text, whatever kind of control it is.
+void setTextColour(QWidget* w, const QColor& colour);
 // The bold face of the buttons. Its stand-in (see the program's font set-up) is
 // wider for the same height, so it is set a fifth smaller to keep the captions
 // inside their buttons.

@@ -31,9 +31,7 @@ template <class W> W* keepClicks(W* w) {
 QLabel* label(QWidget* parent, const QString& name, QPoint at, const QString& text,
               const QColor& colour) {
     auto* l = keepClicks(add<QLabel>(parent, name, QRect(at, QSize(0, 0)), text));
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    l->setPalette(pal);
+    setTextColour(l, colour);
     l->adjustSize();
     return l;
 }

@@ -48,14 +48,6 @@ const char* const kInstructions[] = {
     "",
 };
 
-void setTextColour(QWidget* w, const QColor& c) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, c);
-    pal.setColor(QPalette::ButtonText, c);
-    pal.setColor(QPalette::Text, c);
-    w->setPalette(pal);
-}
-
 // A label that takes the size of its text, as the labels without a size do.
 QLabel* title(QWidget* parent, const char* name, QPoint at, const QString& text,
               const QColor& colour) {

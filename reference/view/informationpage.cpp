@@ -33,12 +33,6 @@ public:
     }
 };
 
-void setTextColour(QWidget* w, const QColor& c) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, c);
-    w->setPalette(pal);
-}
-
 // A label that takes the size of its text, at its place.
 QLabel* fittedLabel(QWidget* parent, const char* name, QPoint at, const QString& text,
                     const QFont& font, const QColor& colour) {

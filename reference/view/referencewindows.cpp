@@ -276,7 +276,6 @@ void NotesWindow::showEvent(QShowEvent* event) {
     m_text->setFocus(Qt::OtherFocusReason); // the text takes the keys
 }
 
-
 } // namespace mavu::ui
 
 #include "referencewindows.moc"

@@ -74,9 +74,7 @@ void BookListTest::initTestCase() {
 }
 
 void BookListTest::init() {
-    m_host = std::make_unique<ProgramHost>();
-    m_host->start();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_host->mainWindow()));
+    m_host = mavu::test::startedProgram();
 }
 
 void BookListTest::cleanup() {

@@ -48,9 +48,7 @@ void ExerciseViewTest::initTestCase() {
 }
 
 void ExerciseViewTest::init() {
-    m_host = std::make_unique<ProgramHost>();
-    m_host->start();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_host->mainWindow()));
+    m_host = mavu::test::startedProgram();
 }
 
 void ExerciseViewTest::cleanup() {

@@ -53,9 +53,7 @@ void InformationTest::initTestCase() {
 }
 
 void InformationTest::init() {
-    m_host = std::make_unique<ProgramHost>();
-    m_host->start();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_host->mainWindow()));
+    m_host = mavu::test::startedProgram();
 }
 
 void InformationTest::cleanup() {

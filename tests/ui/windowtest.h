@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QtGlobal>
 #include <QtTest>
+#include <memory>
 
 namespace mavu::test {
 
@@ -15,6 +16,15 @@ namespace mavu::test {
 inline void prepareWindowTests() {
     qputenv("PULSE_SERVER", "unix:/nonexistent");
     ui::ProgramHost::prepareApplication();
+}
+
+// The real program for one test function, started, its main window on the screen.
+inline std::unique_ptr<ui::ProgramHost> startedProgram() {
+    auto host = std::make_unique<ui::ProgramHost>();
+    host->start();
+    if (!QTest::qWaitForWindowExposed(&host->mainWindow()))
+        qFatal("the main window did not show");
+    return host;
 }
 
 // The one control of that name among a window's own controls (not those of a
