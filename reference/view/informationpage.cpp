@@ -12,6 +12,10 @@
 namespace mavu::ui {
 namespace {
 
+// The reading texts' tab stops lie every so many characters, as in a classic memo,
+// so that the genealogy's columns meet the heading above them.
+constexpr int kReadingTabStopCharacters = 8;
+
 // A page strip whose tabs are all of one width, whatever their captions.
 class ReadingTabBar : public QTabBar {
 public:
@@ -26,6 +30,7 @@ private:
     static constexpr int kTabWidth = 200;
 };
 
+// Only a subclass may give a tab widget its own tab bar.
 class ReadingStrip : public QTabWidget {
 public:
     explicit ReadingStrip(QWidget* parent) : QTabWidget(parent) {

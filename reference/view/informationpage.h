@@ -10,8 +10,4 @@ namespace mavu::ui {
 // Fills the information page.
 void buildInformationPage(QWidget* page);
 
-// The reading texts' tab stops lie every so many characters, as in a classic memo,
-// so that the genealogy's columns meet the heading above them.
-inline constexpr int kReadingTabStopCharacters = 8;
-
 } // namespace mavu::ui
