@@ -43,6 +43,15 @@ void setTextColour(QWidget* w, const QColor& colour) {
     w->setPalette(pal);
 }
 
+QLabel* fittedLabel(QWidget* parent, const QString& name, QPoint at, const QString& text,
+                    const QFont& font, const QColor& colour) {
+    auto* label = add<QLabel>(parent, name, QRect(at, QSize()), text);
+    label->setFont(font);
+    setTextColour(label, colour);
+    label->adjustSize();
+    return label;
+}
+
 QFont systemFont(int pixels) {
     QFont f(QStringLiteral("System"));
     f.setPixelSize(pixels * 4 / 5);

@@ -49,6 +49,10 @@ W* add(QWidget* parent, const char* name, QRect geometry, Args&&... args) {
     return add<W>(parent, QString::fromLatin1(name), geometry, std::forward<Args>(args)...);
 }
 
+// A label as wide and high as its text, as the layout's labels without a size are.
+QLabel* fittedLabel(QWidget* parent, const QString& name, QPoint at, const QString& text,
+                    const QFont& font, const QColor& colour);
+
 // A click on a control: the left button pressed on the control itself, not passed
 // up from a child that lies on it, and released inside it.
 class ClickTracker {

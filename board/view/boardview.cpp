@@ -27,13 +27,15 @@ template <class W> W* keepClicks(W* w) {
     return w;
 }
 
-// A label as wide and high as its text, on a transparent background.
+// A label as wide and high as its text, on a transparent background; in the face
+// of what it lies on unless told otherwise.
+QLabel* label(QWidget* parent, const QString& name, QPoint at, const QString& text,
+              const QColor& colour, const QFont& font) {
+    return keepClicks(fittedLabel(parent, name, at, text, font, colour));
+}
 QLabel* label(QWidget* parent, const QString& name, QPoint at, const QString& text,
               const QColor& colour) {
-    auto* l = keepClicks(add<QLabel>(parent, name, QRect(at, QSize(0, 0)), text));
-    setTextColour(l, colour);
-    l->adjustSize();
-    return l;
+    return label(parent, name, at, text, colour, parent->font());
 }
 
 Panel* line(QWidget* parent, const char* name, QRect geometry) {
@@ -180,9 +182,7 @@ void buildPlaceLabels(QWidget* frame, const Board& b) {
         const int top = placeLabelTop(place, row);
         QLabel* number =
             label(frame, twoDigits("Label_", place), {left, top}, QString::number(place),
-                  place == b.lastBook ? kWhite : b.numberColour);
-        number->setFont(times(19, true));
-        number->adjustSize();
+                  place == b.lastBook ? kWhite : b.numberColour, times(19, true));
         number->setProperty("place", place);
         const std::string_view hint = placeHint(place);
         number->setToolTip(QString::fromUtf8(hint.data(), qsizetype(hint.size())));
@@ -214,11 +214,9 @@ void buildQuotation(QWidget* frame) {
     const QFontMetrics metrics(first->font());
     const int gapStart = metrics.horizontalAdvance(QStringLiteral("Die"));
     const int gapEnd = metrics.horizontalAdvance(QStringLiteral("Die") + gap);
-    QLabel* ganze = label(frame, "Label99", {}, QStringLiteral("ganze"), kWhite);
-    QFont italic = ganze->font();
+    QFont italic = first->font();
     italic.setItalic(true);
-    ganze->setFont(italic);
-    ganze->adjustSize();
+    QLabel* ganze = label(frame, "Label99", {}, QStringLiteral("ganze"), kWhite, italic);
     ganze->move(first->x() + (gapStart + gapEnd - ganze->width()) / 2, first->y());
 }
 

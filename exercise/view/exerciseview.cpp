@@ -51,11 +51,7 @@ const char* const kInstructions[] = {
 // A label that takes the size of its text, as the labels without a size do.
 QLabel* title(QWidget* parent, const char* name, QPoint at, const QString& text,
               const QColor& colour) {
-    auto* label = add<QLabel>(parent, name, QRect(at, QSize()), text);
-    label->setFont(times(16, true));
-    setTextColour(label, colour);
-    label->adjustSize();
-    return label;
+    return fittedLabel(parent, QString::fromLatin1(name), at, text, times(16, true), colour);
 }
 
 // The text of a small display, written by the model; the display's picture shows

@@ -38,16 +38,6 @@ public:
     }
 };
 
-// A label that takes the size of its text, at its place.
-QLabel* fittedLabel(QWidget* parent, const char* name, QPoint at, const QString& text,
-                    const QFont& font, const QColor& colour) {
-    auto* label = add<QLabel>(parent, name, QRect(at, QSize()), text);
-    label->setFont(font);
-    setTextColour(label, colour);
-    label->resize(label->sizeHint());
-    return label;
-}
-
 QString readingText(const QString& file) {
     QFile f(QStringLiteral(":/texts/") + file);
     if (!f.open(QIODevice::ReadOnly))

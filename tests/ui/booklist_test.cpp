@@ -115,28 +115,19 @@ bool BookListTest::mainWindowTakesClicks() {
 }
 
 void BookListTest::layout_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("rect");
-    const struct {
-        const char* name;
-        QRect rect;
-    } rows[] = {
-        {"Bevel1", {6, 43, 250, 327}},    {"Memo1", {5, 8, 275, 25}},
-        {"ListBox1", {12, 49, 238, 315}}, {"UpDown1", {260, 172, 24, 65}},
-        {"return", {20, 382, 65, 25}},    {"TickerStart", {96, 382, 151, 25}},
+    static const mavu::test::Placement rows[] = {
+        {"Bevel1", "TForm2", {6, 43, 250, 327}},    {"Memo1", "TForm2", {5, 8, 275, 25}},
+        {"ListBox1", "TForm2", {12, 49, 238, 315}}, {"UpDown1", "TForm2", {260, 172, 24, 65}},
+        {"return", "TForm2", {20, 382, 65, 25}},    {"TickerStart", "TForm2", {96, 382, 151, 25}},
     };
-    for (const auto& row : rows)
-        QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.rect;
+    mavu::test::placementRows(rows);
 }
 
 void BookListTest::layout() {
-    QFETCH(QString, name);
-    QFETCH(QRect, rect);
-    auto* w = m_host->bookList()->findChild<QWidget*>(name);
-    QVERIFY2(w, qPrintable(name));
-    QCOMPARE(w->geometry(), rect);
+    mavu::test::checkPlacement(m_host->bookList());
     // Inside the client area, nothing cut off at its edges.
-    QVERIFY(m_host->bookList()->rect().contains(w->geometry()));
+    QFETCH(QString, name);
+    QVERIFY(m_host->bookList()->rect().contains(part<QWidget>(qPrintable(name))->geometry()));
 }
 
 void BookListTest::textsFitTheirControls() {

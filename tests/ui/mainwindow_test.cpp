@@ -79,54 +79,44 @@ void MainWindowTest::frameAndCaption() {
 }
 
 void MainWindowTest::geometry_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("rect");
-    const struct {
-        const char* name;
-        QRect rect;
-    } rows[] = {
-        {"PageControl1", {0, 0, 868, 571}},
-        {"Panel22", {0, 572, 872, 121}},
-        {"GroupBox3", {4, 580, 305, 89}},
-        {"GroupBox4", {312, 580, 161, 89}},
-        {"GroupBox1", {476, 580, 173, 89}},
-        {"Button_StartBuchnamen", {657, 598, 108, 32}},
-        {"Button_StartSchreibernamen", {658, 633, 107, 32}},
-        {"Panel_Uhr", {773, 585, 82, 36}},
-        {"BitBtn_Sound", {776, 632, 81, 22}},
-        {"Panel18", {0, 578, 865, 93}},
-        {"Panel21", {0, 578, 865, 93}},
-        {"Label_Autor", {556, 71, 88, 15}},
-        {"Panel24", {8, 24, 425, 33}},
-        {"RadioButton_SofortCheck", {12, 17, 137, 17}},
-        {"RadioButton_EndeCheck", {12, 38, 133, 17}},
-        {"CheckBox_bewerten", {13, 62, 127, 17}},
-        {"Panel_Check", {161, 17, 85, 58}},
-        {"Panel_Fehler_Cnt", {254, 16, 43, 25}},
-        {"Panel_Abzahl_Cnt", {254, 48, 43, 25}},
-        {"Button_Helfen", {10, 16, 87, 37}},
-        {"Panel_Hilfe_Cnt", {107, 21, 43, 25}},
-        {"Panel_BonusPunkte", {107, 52, 43, 19}},
-        {"Label109", {104, 70, 48, 14}},
-        {"CheckBox_Hint_Allow", {12, 60, 89, 17}},
-        {"RadioButton_Mi1", {16, 20, 145, 17}},
-        {"RadioButton_Mi2", {16, 39, 153, 17}},
-        {"CheckBox_stoppen", {17, 61, 97, 17}},
-        {"BitBtn_Sound2", {776, 35, 81, 22}},
-        {"Label_Minuten", {9, 6, 29, 19}},
-        {"Label_Sekunden", {43, 6, 29, 19}},
-        {"Panel23", {4, 8, 853, 525}},
+    static const mavu::test::Placement rows[] = {
+        {"PageControl1", "ClientArea", {0, 0, 868, 571}},
+        {"Panel22", "ClientArea", {0, 572, 872, 121}},
+        {"GroupBox3", "ClientArea", {4, 580, 305, 89}},
+        {"GroupBox4", "ClientArea", {312, 580, 161, 89}},
+        {"GroupBox1", "ClientArea", {476, 580, 173, 89}},
+        {"Button_StartBuchnamen", "ClientArea", {657, 598, 108, 32}},
+        {"Button_StartSchreibernamen", "ClientArea", {658, 633, 107, 32}},
+        {"Panel_Uhr", "ClientArea", {773, 585, 82, 36}},
+        {"BitBtn_Sound", "ClientArea", {776, 632, 81, 22}},
+        {"Panel18", "ClientArea", {0, 578, 865, 93}},
+        {"Panel21", "ClientArea", {0, 578, 865, 93}},
+        {"Label_Autor", "Panel18", {556, 71, 88, 15}},
+        {"Panel24", "ClientArea", {8, 24, 425, 33}},
+        {"RadioButton_SofortCheck", "GroupBox3", {12, 17, 137, 17}},
+        {"RadioButton_EndeCheck", "GroupBox3", {12, 38, 133, 17}},
+        {"CheckBox_bewerten", "GroupBox3", {13, 62, 127, 17}},
+        {"Panel_Check", "GroupBox3", {161, 17, 85, 58}},
+        {"Panel_Fehler_Cnt", "GroupBox3", {254, 16, 43, 25}},
+        {"Panel_Abzahl_Cnt", "GroupBox3", {254, 48, 43, 25}},
+        {"Button_Helfen", "GroupBox4", {10, 16, 87, 37}},
+        {"Panel_Hilfe_Cnt", "GroupBox4", {107, 21, 43, 25}},
+        {"Panel_BonusPunkte", "GroupBox4", {107, 52, 43, 19}},
+        {"Label109", "GroupBox4", {104, 70, 48, 14}},
+        {"CheckBox_Hint_Allow", "GroupBox4", {12, 60, 89, 17}},
+        {"RadioButton_Mi1", "GroupBox1", {16, 20, 145, 17}},
+        {"RadioButton_Mi2", "GroupBox1", {16, 39, 153, 17}},
+        {"CheckBox_stoppen", "GroupBox1", {17, 61, 97, 17}},
+        {"BitBtn_Sound2", "Panel21", {776, 35, 81, 22}},
+        {"Label_Minuten", "Panel_Uhr", {9, 6, 29, 19}},
+        {"Label_Sekunden", "Panel_Uhr", {43, 6, 29, 19}},
+        {"Panel23", "TabSheet8", {4, 8, 853, 525}},
     };
-    for (const auto& row : rows)
-        QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.rect;
+    mavu::test::placementRows(rows);
 }
 
 void MainWindowTest::geometry() {
-    QFETCH(QString, name);
-    QFETCH(QRect, rect);
-    auto* w = m_host->mainWindow().findChild<QWidget*>(name);
-    QVERIFY2(w, qPrintable(name));
-    QCOMPARE(w->geometry(), rect);
+    mavu::test::checkPlacement(&m_host->mainWindow());
 }
 
 void MainWindowTest::tabs() {
