@@ -19,11 +19,12 @@ bench: deps
 	@cmake --build --preset release
 	@scripts/run-bench
 
-# A million random events on the game model under the sanitizers.
+# Every test under the sanitizers, the window tests included, with a million
+# random events on the game model.
 stress: deps
 	@cmake --preset sanitize >/dev/null
-	@cmake --build --preset sanitize --target stress_tests
-	@MAVU_STRESS_EVENTS=1000000 ctest --preset sanitize -R '^stress$$' --timeout 3000
+	@cmake --build --preset sanitize
+	@MAVU_STRESS_EVENTS=1000000 scripts/run-tests sanitize --timeout 3000
 
 # Makes the embedded sounds and pictures anew from their generators.
 resources: build

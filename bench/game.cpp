@@ -1,8 +1,8 @@
 // The ordering game on the real window: a Hebrew side-by-side deal against the
 // sum of its paced pauses, and the handling of one pointer move of a dragged card.
-#include "app/model/timings.h"
 #include "app/view/programhost.h"
 #include "board/view/cardwidget.h"
+#include "platform/model/timings.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Processor time of a paced pause of 2 s on the real event loop.
-#include "app/model/pacedpause.h"
-#include "app/view/qteventloop.h"
+#include "platform/model/pacedpause.h"
+#include "platform/view/qteventloop.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

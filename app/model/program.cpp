@@ -1,7 +1,7 @@
 #include "app/model/program.h"
 
-#include "app/model/timings.h"
 #include "catalogue/model/catalogue.h"
+#include "platform/model/timings.h"
 
 #include <string>
 

@@ -2,11 +2,11 @@
 // window. The window layer forwards events here and carries out what it is asked.
 #pragma once
 
-#include "app/model/pacedpause.h"
-#include "app/model/platform.h"
 #include "board/model/boardgame.h"
 #include "board/model/learningaids.h"
 #include "exercise/model/exerciserun.h"
+#include "platform/model/pacedpause.h"
+#include "platform/model/platform.h"
 #include "reference/model/booklist.h"
 #include "reference/model/readingpages.h"
 #include "sound/model/soundeffects.h"

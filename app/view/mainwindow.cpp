@@ -1,10 +1,10 @@
 #include "app/view/mainwindow.h"
 
 #include "app/model/program.h"
-#include "app/view/widgets.h"
 #include "board/view/boardview.h"
 #include "board/view/cardwidget.h"
 #include "exercise/view/exerciseview.h"
+#include "platform/view/widgets.h"
 #include "reference/view/informationpage.h"
 
 #include <QAbstractButton>
@@ -41,19 +41,11 @@ Panel* numberDisplay(QWidget* parent, const char* name, QRect geometry, const QF
 ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ClientArea"));
     setAutoFillBackground(true);
+    connect(new Clicks(this), &Clicks::clicked, this, &ClientArea::clicked);
 }
 
 void ClientArea::paintEvent(QPaintEvent*) {
     emit painted();
-}
-
-void ClientArea::mousePressEvent(QMouseEvent* e) {
-    m_click.press(this, e);
-}
-
-void ClientArea::mouseReleaseEvent(QMouseEvent* e) {
-    if (m_click.release(this, e))
-        emit clicked();
 }
 
 MainWindow::MainWindow() {
@@ -374,15 +366,9 @@ void MainWindow::bind(Program& program) {
     onClick("Button_Helfen", [p] { p->Hilfe1Click(); });
     onClick("CheckBox_Hint_Allow", [&aids](bool on) { aids.CheckBox_Hint_AllowClick(on); });
     auto onPictureClick = [this](const char* name, auto handler) {
-        QObject* control = findChild<QObject*>(QString::fromLatin1(name));
-        if (auto* picture = qobject_cast<Picture*>(control))
-            connect(picture, &Picture::clicked, this, handler);
-        else if (auto* panel = qobject_cast<Panel*>(control))
-            connect(panel, &Panel::clicked, this, handler);
-        else if (auto* frame = qobject_cast<BoardFrame*>(control))
-            connect(frame, &BoardFrame::clicked, this, handler);
-        else if (auto* label = qobject_cast<ClickLabel*>(control))
-            connect(label, &ClickLabel::clicked, this, handler);
+        QWidget* control = findChild<QWidget*>(QString::fromLatin1(name));
+        connect(control->findChild<Clicks*>(QString(), Qt::FindDirectChildrenOnly),
+                &Clicks::clicked, this, handler);
     };
     onPictureClick("Image_94", [&aids] { aids.Image_94Click(); });
     onPictureClick("Image_BG91", [&aids] { aids.Image_BG91Click(); });

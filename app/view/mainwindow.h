@@ -2,7 +2,8 @@
 // status bar and background picture, each control named as the model names it.
 #pragma once
 
-#include "app/view/widgets.h"
+#include "platform/view/widgets.h"
+#include "platform/view/widgetscreen.h"
 
 #include <QMainWindow>
 
@@ -28,14 +29,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    ClickTracker m_click;
 };
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public MainFrame {
     Q_OBJECT
 public:
     MainWindow();
@@ -46,12 +42,11 @@ public:
     ClientArea* clientArea() const { return m_client; }
     QTabWidget* pages() const { return m_pages; }
 
-    void setClientSize(int width, int height);
-    void stretchOverClientArea(QWidget* picture);
-    // The background picture lies behind every other control, whatever is lowered.
-    void keepBackgroundBehind();
-    // While the input is off the window takes no clicks and no keys, and looks as ever.
-    void setInputEnabled(bool enabled);
+    QWidget& frameWidget() override { return *this; }
+    void setClientSize(int width, int height) override;
+    void stretchOverClientArea(QWidget* picture) override;
+    void keepBackgroundBehind() override;
+    void setInputEnabled(bool enabled) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,6 +1,7 @@
 #include "app/view/programhost.h"
 
-#include "app/view/style.h"
+#include "board/view/boardview.h"
+#include "platform/view/style.h"
 
 #include <QApplication>
 #include <QFont>
@@ -14,6 +15,7 @@ ProgramHost::ProgramHost() {
     m_program =
         std::make_unique<Program>(Platform{m_loop, m_screen, m_sound, m_random, m_calendar});
     m_main.bind(*m_program);
+    registerCards(m_screen, m_main);
 }
 
 ProgramHost::~ProgramHost() = default;

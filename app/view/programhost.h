@@ -4,9 +4,9 @@
 
 #include "app/model/program.h"
 #include "app/view/mainwindow.h"
-#include "app/view/qteventloop.h"
-#include "app/view/qtplatform.h"
-#include "app/view/widgetscreen.h"
+#include "platform/view/qteventloop.h"
+#include "platform/view/qtplatform.h"
+#include "platform/view/widgetscreen.h"
 #include "reference/view/referencewindows.h"
 #include "sound/view/qtsoundoutput.h"
 

@@ -1,7 +1,7 @@
 #include "board/model/boardgame.h"
 
-#include "app/model/timings.h"
 #include "catalogue/model/catalogue.h"
+#include "platform/model/timings.h"
 
 #include <algorithm>
 #include <cmath>

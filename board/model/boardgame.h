@@ -3,10 +3,10 @@
 // and the option controls below the boards.
 #pragma once
 
-#include "app/model/pacedpause.h"
-#include "app/model/platform.h"
 #include "board/model/geometry.h"
 #include "board/model/sectionstate.h"
+#include "platform/model/pacedpause.h"
+#include "platform/model/platform.h"
 #include "sound/model/soundeffects.h"
 
 #include <array>

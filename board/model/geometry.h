@@ -3,7 +3,7 @@
 // the place arithmetic.
 #pragma once
 
-#include "app/model/platform.h"
+#include "platform/model/platform.h"
 
 #include <array>
 #include <string_view>

@@ -2,8 +2,8 @@
 // uses, and the clicks that show or hide the boards' pictures.
 #pragma once
 
-#include "app/model/platform.h"
 #include "board/model/boardgame.h"
+#include "platform/model/platform.h"
 
 #include <array>
 #include <string_view>

@@ -1,8 +1,10 @@
 #include "board/view/boardview.h"
 
-#include "app/view/widgets.h"
+#include "board/model/geometry.h"
 #include "board/view/cardwidget.h"
 #include "catalogue/model/catalogue.h"
+#include "platform/view/widgets.h"
+#include "platform/view/widgetscreen.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -291,20 +293,23 @@ void buildBoard(QTabWidget* pages, const Board& b) {
 
 } // namespace
 
-BoardFrame::BoardFrame(QWidget* parent) : QGroupBox(parent) {}
-
-void BoardFrame::mousePressEvent(QMouseEvent* e) {
-    m_click.press(this, e);
-}
-
-void BoardFrame::mouseReleaseEvent(QMouseEvent* e) {
-    if (m_click.release(this, e))
-        emit clicked();
+BoardFrame::BoardFrame(QWidget* parent) : QGroupBox(parent) {
+    connect(new Clicks(this), &Clicks::clicked, this, &BoardFrame::clicked);
 }
 
 void buildBoards(QTabWidget* pages) {
     buildBoard(pages, kHebrew);
     buildBoard(pages, kGreek);
+}
+
+void registerCards(WidgetScreen& screen, QWidget& window) {
+    for (CardWidget* c : window.findChildren<CardWidget*>()) {
+        const board::Binding b = board::bindByName(c->objectName().toStdString());
+        if (b.kind == board::Bound::BookCard)
+            screen.addCard(b.book, CardKind::Book, *c);
+        else if (b.kind == board::Bound::WriterCard)
+            screen.addCard(b.book, CardKind::Writer, *c);
+    }
 }
 
 } // namespace mavu::ui

@@ -4,11 +4,15 @@
 // panels, and the 132 cards. Every control carries the name the model knows it by.
 #pragma once
 
-#include "app/view/widgets.h"
+#include "platform/view/widgets.h"
 
 #include <QGroupBox>
 
 class QTabWidget;
+
+namespace mavu::ui {
+class WidgetScreen;
+}
 
 namespace mavu::ui {
 
@@ -21,17 +25,14 @@ public:
 
 signals:
     void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    ClickTracker m_click;
 };
 
 // Builds the Hebrew board on page 0 and the Greek board on page 1. All cards start
 // hidden and not movable; the model lays them out.
 void buildBoards(QTabWidget* pages);
+
+// Hands the screen every card under the window, bound to its book by its name as
+// the model knows it: Image_NN and I_Schreiber_NN.
+void registerCards(WidgetScreen& screen, QWidget& window);
 
 } // namespace mavu::ui

@@ -2,7 +2,7 @@
 // device pixel ratio, so that they stay sharp on high-resolution screens.
 #pragma once
 
-#include "app/model/platform.h"
+#include "platform/model/platform.h"
 
 #include <QPixmap>
 #include <QSize>

@@ -3,7 +3,8 @@
 // and, once picked up, follows the pointer until the button is let go.
 #pragma once
 
-#include "app/model/platform.h"
+#include "platform/model/platform.h"
+#include "platform/view/widgetscreen.h"
 
 #include <QPixmap>
 #include <QPoint>
@@ -13,7 +14,7 @@ class QEventLoop;
 
 namespace mavu::ui {
 
-class CardWidget : public QWidget {
+class CardWidget : public QWidget, public CardControl {
     Q_OBJECT
 public:
     // A child of its section's board frame, hidden until the model shows it.
@@ -23,18 +24,19 @@ public:
     // The name the model finds the card by: Image_NN or I_Schreiber_NN.
     static QString nameOf(int book, CardKind kind);
 
+    QWidget& cardWidget() override { return *this; }
     int book() const { return m_book; }
     CardKind kind() const { return m_kind; }
 
     // A card that is not movable takes no presses: they reach whatever lies behind it.
-    void setMovable(bool movable);
+    void setMovable(bool movable) override;
     bool isMovable() const { return m_movable; }
 
     // Called while the button that picked the card up is still held: the card lies
     // on top and follows the pointer, grabbed where it was pressed, until the
     // button is released. Returns the card's top-left in board coordinates then,
     // which may lie off the board. All other events go on meanwhile.
-    QPoint dragToDrop();
+    QPoint dragToDrop() override;
     bool isDragging() const { return m_drag != nullptr; }
 
 signals:

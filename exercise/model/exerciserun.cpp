@@ -1,7 +1,7 @@
 #include "exercise/model/exerciserun.h"
 
-#include "app/model/timings.h"
 #include "catalogue/model/catalogue.h"
+#include "platform/model/timings.h"
 
 #include <cmath>
 #include <cstdio>

@@ -2,9 +2,9 @@
 // offered books, with errors, time penalties, repetitions and the average time.
 #pragma once
 
-#include "app/model/pacedpause.h"
-#include "app/model/platform.h"
 #include "exercise/model/taskgenerator.h"
+#include "platform/model/pacedpause.h"
+#include "platform/model/platform.h"
 #include "sound/model/soundeffects.h"
 
 #include <cstdint>

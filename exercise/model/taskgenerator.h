@@ -2,7 +2,7 @@
 // out, some neighbours masked by difficulty, and seven books offered for the gap.
 #pragma once
 
-#include "app/model/platform.h"
+#include "platform/model/platform.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "exercise/view/exerciseview.h"
 
-#include "app/view/widgets.h"
+#include "platform/view/widgets.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 // by itself, one book every 1.5 seconds.
 #pragma once
 
-#include "app/model/platform.h"
+#include "platform/model/platform.h"
 
 #include <cstdint>
 #include <string>

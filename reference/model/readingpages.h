@@ -3,7 +3,7 @@
 // page strip; choosing a page brings its panel to the front.
 #pragma once
 
-#include "app/model/platform.h"
+#include "platform/model/platform.h"
 
 #include <array>
 #include <string_view>

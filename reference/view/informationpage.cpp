@@ -1,6 +1,6 @@
 #include "reference/view/informationpage.h"
 
-#include "app/view/widgets.h"
+#include "platform/view/widgets.h"
 
 #include <QFile>
 #include <QFontMetricsF>

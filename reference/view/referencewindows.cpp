@@ -1,7 +1,7 @@
 #include "reference/view/referencewindows.h"
 
-#include "app/view/widgets.h"
 #include "catalogue/model/notestext.h"
+#include "platform/view/widgets.h"
 #include "reference/model/booklist.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // The eight sounds, the device flag and the two user switches (boards, exercise).
 #pragma once
 
-#include "app/model/platform.h"
+#include "platform/model/platform.h"
 
 #include <string_view>
 

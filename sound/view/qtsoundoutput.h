@@ -1,7 +1,7 @@
 // Plays the embedded sounds through Qt Multimedia.
 #pragma once
 
-#include "app/model/platform.h"
+#include "platform/model/platform.h"
 #include "sound/model/soundeffects.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 // The learning aids on the virtual clock: the help button, the place tooltips and
 // their counting, the tab rules, the board pictures, and the book list.
-#include "app/model/timings.h"
+#include "platform/model/timings.h"
 #include "tests/testbed/testprogram.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The ordering game on the virtual clock: deals, drops, checks and whole games.
-#include "app/model/timings.h"
+#include "platform/model/timings.h"
 #include "tests/testbed/testprogram.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Blocks of exercise tasks on the virtual clock.
-#include "app/model/timings.h"
 #include "catalogue/model/catalogue.h"
+#include "platform/model/timings.h"
 #include "tests/testbed/testprogram.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The paced pause on the virtual clock: one timer and one flag for every pause,
 // nested ones included.
-#include "app/model/pacedpause.h"
+#include "platform/model/pacedpause.h"
 #include "tests/testbed/virtualclock.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The program's start-up on the test bed: creation, first paint, the frame's clicks
 // and the end.
-#include "app/model/timings.h"
+#include "platform/model/timings.h"
 #include "tests/testbed/testprogram.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // model asks of them, for tests to read back.
 #pragma once
 
-#include "app/model/platform.h"
+#include "platform/model/platform.h"
 
 #include <deque>
 #include <functional>

@@ -3,7 +3,7 @@
 // click) at a virtual time; whole games replay in no real time, deterministically.
 #pragma once
 
-#include "app/model/platform.h"
+#include "platform/model/platform.h"
 
 #include <array>
 #include <cstdint>

@@ -2,11 +2,11 @@
 // panels lie, that every card exists once where the model looks for it, and that a
 // picked-up card follows the pointer through the window until it is let go.
 #include "app/view/programhost.h"
-#include "app/view/widgets.h"
 #include "board/view/boardview.h"
 #include "board/view/cardpainter.h"
 #include "board/view/cardwidget.h"
 #include "catalogue/model/catalogue.h"
+#include "platform/view/widgets.h"
 #include "tests/ui/windowtest.h"
 
 #include <QElapsedTimer>

@@ -2,9 +2,9 @@
 // the option controls as the model answers them, and an answered task.
 #include "app/model/program.h"
 #include "app/view/programhost.h"
-#include "app/view/widgets.h"
 #include "catalogue/model/catalogue.h"
 #include "exercise/model/exerciserun.h"
+#include "platform/view/widgets.h"
 #include "tests/ui/windowtest.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,8 @@
 // A game on the real window, offscreen: a dealt card is dragged by the pointer onto
 // its place, and the counters follow.
 #include "app/view/programhost.h"
-#include "app/view/widgets.h"
 #include "board/view/cardwidget.h"
+#include "platform/view/widgets.h"
 #include "tests/ui/windowtest.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,8 @@
 // The real main window, offscreen: its frame as laid out, found by widget names.
 #include "app/model/program.h"
-#include "app/model/timings.h"
 #include "app/view/programhost.h"
-#include "app/view/widgets.h"
+#include "platform/model/timings.h"
+#include "platform/view/widgets.h"
 #include "tests/ui/windowtest.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 // The embedded sounds and pictures: present, readable, and of the sizes and
 // lengths the program is laid out for.
-#include "app/view/pictures.h"
+#include "platform/view/pictures.h"
 
 #include <QFile>
 #include <QImageReader>

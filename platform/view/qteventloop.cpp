@@ -1,4 +1,4 @@
-#include "app/view/qteventloop.h"
+#include "platform/view/qteventloop.h"
 
 #include <QApplication>
 

@@ -4,7 +4,7 @@
 // and the first tick ends the innermost pause and every pause around it.
 #pragma once
 
-#include "app/model/platform.h"
+#include "platform/model/platform.h"
 
 namespace mavu {
 

@@ -1,4 +1,4 @@
-#include "app/view/style.h"
+#include "platform/view/style.h"
 
 #include <QStyleFactory>
 

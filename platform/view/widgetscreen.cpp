@@ -1,10 +1,6 @@
-#include "app/view/widgetscreen.h"
+#include "platform/view/widgetscreen.h"
 
-#include "app/view/mainwindow.h"
-#include "app/view/widgets.h"
-#include "board/model/geometry.h"
-#include "board/view/cardwidget.h"
-#include "reference/view/referencewindows.h"
+#include "platform/view/widgets.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -28,26 +24,20 @@ QString toQString(std::string_view utf8) {
 
 } // namespace
 
-WidgetScreen::WidgetScreen(MainWindow& main) : m_main(main) {
-    addWindow(&main);
+WidgetScreen::WidgetScreen(MainFrame& main) : m_main(main) {
+    addWindow(&main.frameWidget());
 }
 
 void WidgetScreen::addWindow(QWidget* window) {
     m_windows.append(window);
 }
 
-CardWidget* WidgetScreen::card(int book, CardKind kind) {
-    if (!m_cardsBound) {
-        // Bound by name, as the model knows them: Image_NN and I_Schreiber_NN.
-        for (CardWidget* c : m_main.findChildren<CardWidget*>()) {
-            const board::Binding b = board::bindByName(c->objectName().toStdString());
-            if (b.kind == board::Bound::BookCard)
-                m_cards[0][static_cast<std::size_t>(b.book)] = c;
-            else if (b.kind == board::Bound::WriterCard)
-                m_cards[1][static_cast<std::size_t>(b.book)] = c;
-        }
-        m_cardsBound = true;
-    }
+void WidgetScreen::addCard(int book, CardKind kind, CardControl& card) {
+    if (book >= 1 && book <= 66)
+        m_cards[kind == CardKind::Book ? 0 : 1][static_cast<std::size_t>(book)] = &card;
+}
+
+CardControl* WidgetScreen::card(int book, CardKind kind) {
     if (book < 1 || book > 66)
         return nullptr;
     return m_cards[kind == CardKind::Book ? 0 : 1][static_cast<std::size_t>(book)];
@@ -182,27 +172,27 @@ void WidgetScreen::fillClientArea(std::string_view name) {
 }
 
 void WidgetScreen::setCardVisible(int book, CardKind kind, bool visible) {
-    if (CardWidget* c = card(book, kind))
-        c->setVisible(visible);
+    if (CardControl* c = card(book, kind))
+        c->cardWidget().setVisible(visible);
 }
 
 void WidgetScreen::setCardMovable(int book, CardKind kind, bool movable) {
-    if (CardWidget* c = card(book, kind))
+    if (CardControl* c = card(book, kind))
         c->setMovable(movable);
 }
 
 void WidgetScreen::moveCard(int book, CardKind kind, int left, int top) {
-    if (CardWidget* c = card(book, kind))
-        c->move(left, top);
+    if (CardControl* c = card(book, kind))
+        c->cardWidget().move(left, top);
 }
 
 void WidgetScreen::raiseCard(int book, CardKind kind) {
-    if (CardWidget* c = card(book, kind))
-        c->raise();
+    if (CardControl* c = card(book, kind))
+        c->cardWidget().raise();
 }
 
 Screen::Point WidgetScreen::dragCard(int book, CardKind kind) {
-    CardWidget* c = card(book, kind);
+    CardControl* c = card(book, kind);
     if (!c)
         return {};
     const QPoint drop = c->dragToDrop();
@@ -226,7 +216,7 @@ void WidgetScreen::closeWindow(std::string_view name) {
 
 void WidgetScreen::placeWindow(std::string_view name, int dx, int dy) {
     if (QWidget* w = find(name))
-        w->move(m_main.frameGeometry().topLeft() + QPoint(dx, dy));
+        w->move(m_main.frameWidget().frameGeometry().topLeft() + QPoint(dx, dy));
 }
 
 void WidgetScreen::setListEntries(std::string_view name, const std::vector<std::string>& entries) {
@@ -248,8 +238,9 @@ void WidgetScreen::selectListEntry(std::string_view name, int entry) {
 }
 
 void WidgetScreen::setUpDownPosition(std::string_view name, int position) {
-    if (auto* upDown = qobject_cast<UpDown*>(find(name)))
-        upDown->setPosition(position);
+    // An up-down control keeps its position in a property of that name.
+    if (QWidget* upDown = find(name))
+        upDown->setProperty("position", position);
 }
 
 void WidgetScreen::setClientSize(int width, int height) {
@@ -261,7 +252,7 @@ void WidgetScreen::setMainWindowEnabled(bool enabled) {
 }
 
 WindowState WidgetScreen::mainWindowState() const {
-    const Qt::WindowStates s = m_main.windowState();
+    const Qt::WindowStates s = m_main.frameWidget().windowState();
     if (s & Qt::WindowMinimized)
         return WindowState::Minimised;
     if (s & (Qt::WindowMaximized | Qt::WindowFullScreen))

@@ -53,14 +53,22 @@ W* add(QWidget* parent, const char* name, QRect geometry, Args&&... args) {
 QLabel* fittedLabel(QWidget* parent, const QString& name, QPoint at, const QString& text,
                     const QFont& font, const QColor& colour);
 
-// A click on a control: the left button pressed on the control itself, not passed
-// up from a child that lies on it, and released inside it.
-class ClickTracker {
+// Makes a control report its clicks: the left button pressed on the control
+// itself, not passed up from a child that lies on it, and released inside it. A
+// clickable control connects one to its own clicked() signal in its constructor.
+class Clicks : public QObject {
+    Q_OBJECT
 public:
-    void press(const QWidget* control, const QMouseEvent* event);
-    bool release(const QWidget* control, const QMouseEvent* event);
+    explicit Clicks(QWidget* control);
+
+signals:
+    void clicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* m_control;
     bool m_pressed = false;
 };
 
@@ -83,15 +91,12 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QString m_caption;
     Bevel m_outer = Bevel::Raised;
     Bevel m_inner = Bevel::None;
     int m_bevelWidth = 1;
-    ClickTracker m_click;
 };
 
 // A picture: stretched over the control, or drawn at its own size from the
@@ -113,15 +118,12 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QString m_file;
     QPixmap m_pixmap; // decoded, at the size it is drawn at when stretched
     bool m_stretched = false;
     qreal m_detail = 1.0;
-    ClickTracker m_click;
 };
 
 class ClickLabel : public QLabel {
@@ -131,13 +133,6 @@ public:
 
 signals:
     void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    ClickTracker m_click;
 };
 
 } // namespace mavu::ui

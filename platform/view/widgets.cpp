@@ -1,6 +1,6 @@
-#include "app/view/widgets.h"
+#include "platform/view/widgets.h"
 
-#include "app/view/pictures.h"
+#include "platform/view/pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -59,19 +59,40 @@ QFont systemFont(int pixels) {
     return f;
 }
 
-void ClickTracker::press(const QWidget* control, const QMouseEvent* e) {
-    m_pressed = e->button() == Qt::LeftButton && !control->childAt(e->position().toPoint());
+Clicks::Clicks(QWidget* control) : QObject(control), m_control(control) {
+    control->installEventFilter(this);
 }
 
-bool ClickTracker::release(const QWidget* control, const QMouseEvent* e) {
-    const bool click = m_pressed && e->button() == Qt::LeftButton &&
-                       control->rect().contains(e->position().toPoint());
-    m_pressed = false;
-    return click;
+bool Clicks::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_control)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto* e = static_cast<QMouseEvent*>(event);
+        m_pressed = e->button() == Qt::LeftButton && !m_control->childAt(e->position().toPoint());
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto* e = static_cast<QMouseEvent*>(event);
+        const bool click = m_pressed && e->button() == Qt::LeftButton &&
+                           m_control->rect().contains(e->position().toPoint());
+        m_pressed = false;
+        if (click)
+            emit clicked();
+        break;
+    }
+    default:
+        return false;
+    }
+    // The control takes the press and the release: they go no further up.
+    event->accept();
+    return true;
 }
 
 Panel::Panel(QWidget* parent) : QFrame(parent) {
     setAutoFillBackground(true);
+    connect(new Clicks(this), &Clicks::clicked, this, &Panel::clicked);
 }
 
 void Panel::setCaption(const QString& caption) {
@@ -113,16 +134,9 @@ void Panel::paintEvent(QPaintEvent*) {
     }
 }
 
-void Panel::mousePressEvent(QMouseEvent* e) {
-    m_click.press(this, e);
+Picture::Picture(QWidget* parent) : QWidget(parent) {
+    connect(new Clicks(this), &Clicks::clicked, this, &Picture::clicked);
 }
-
-void Panel::mouseReleaseEvent(QMouseEvent* e) {
-    if (m_click.release(this, e))
-        emit clicked();
-}
-
-Picture::Picture(QWidget* parent) : QWidget(parent) {}
 
 void Picture::setPicture(const QString& file, bool stretched, qreal detail) {
     m_file = file;
@@ -152,24 +166,8 @@ void Picture::resizeEvent(QResizeEvent*) {
         m_pixmap = QPixmap(); // decoded anew at the new size when next painted
 }
 
-void Picture::mousePressEvent(QMouseEvent* e) {
-    m_click.press(this, e);
-}
-
-void Picture::mouseReleaseEvent(QMouseEvent* e) {
-    if (m_click.release(this, e))
-        emit clicked();
-}
-
-ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
-
-void ClickLabel::mousePressEvent(QMouseEvent* e) {
-    m_click.press(this, e);
-}
-
-void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
-    if (m_click.release(this, e))
-        emit clicked();
+ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    connect(new Clicks(this), &Clicks::clicked, this, &ClickLabel::clicked);
 }
 
 } // namespace mavu::ui

@@ -1,7 +1,7 @@
 // Carries out what the model asks of the widgets, finding each by its object name.
 #pragma once
 
-#include "app/model/platform.h"
+#include "platform/model/platform.h"
 
 #include <QHash>
 
@@ -10,14 +10,38 @@
 #include <QWidget>
 #include <array>
 
+#include <QPoint>
+
 namespace mavu::ui {
 
-class CardWidget;
-class MainWindow;
+// What the screen asks of the main window beyond finding its controls by name.
+class MainFrame {
+public:
+    virtual ~MainFrame() = default;
+    virtual QWidget& frameWidget() = 0;
+    virtual void setClientSize(int width, int height) = 0;
+    virtual void stretchOverClientArea(QWidget* picture) = 0;
+    // The background picture lies behind every other control, whatever is lowered.
+    virtual void keepBackgroundBehind() = 0;
+    // While the input is off the window takes no clicks and no keys, and looks as ever.
+    virtual void setInputEnabled(bool enabled) = 0;
+};
+
+// A card as the screen drives it: shown, moved, raised, and dragged by the user.
+// The boards register their cards; the screen knows no board.
+class CardControl {
+public:
+    virtual ~CardControl() = default;
+    virtual QWidget& cardWidget() = 0;
+    // A card that is not movable takes no presses.
+    virtual void setMovable(bool movable) = 0;
+    // Follows the pointer while the button is held; returns the top-left at the release.
+    virtual QPoint dragToDrop() = 0;
+};
 
 class WidgetScreen : public Screen {
 public:
-    explicit WidgetScreen(MainWindow& main);
+    explicit WidgetScreen(MainFrame& main);
 
     void setVisible(std::string_view widget, bool visible) override;
     void setEnabled(std::string_view widget, bool enabled) override;
@@ -53,17 +77,17 @@ public:
 
     // Another window whose widgets the model names (the book list, the notes).
     void addWindow(QWidget* window);
+    // The card of a book, of either kind, as the model names it by book and kind.
+    void addCard(int book, CardKind kind, CardControl& card);
 
 private:
     QWidget* find(std::string_view name);
-    // The card widgets bound to their books by their names, once, at the first use.
-    CardWidget* card(int book, CardKind kind);
+    CardControl* card(int book, CardKind kind);
 
-    MainWindow& m_main;
+    MainFrame& m_main;
     QList<QPointer<QWidget>> m_windows;
     QHash<QString, QPointer<QWidget>> m_found;
-    std::array<std::array<CardWidget*, 67>, 2> m_cards{};
-    bool m_cardsBound = false;
+    std::array<std::array<CardControl*, 67>, 2> m_cards{};
 };
 
 } // namespace mavu::ui

@@ -1,7 +1,7 @@
 // The random source and the calendar of the running program.
 #pragma once
 
-#include "app/model/platform.h"
+#include "platform/model/platform.h"
 
 #include <random>
 

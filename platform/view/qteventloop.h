@@ -1,7 +1,7 @@
 // The program's timers and the nested waiting of the paced pause on Qt's event loop.
 #pragma once
 
-#include "app/model/platform.h"
+#include "platform/model/platform.h"
 
 #include <QCoreApplication>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "app/view/pictures.h"
+#include "platform/view/pictures.h"
 
 #include <QImageReader>
 

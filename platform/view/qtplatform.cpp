@@ -1,4 +1,4 @@
-#include "app/view/qtplatform.h"
+#include "platform/view/qtplatform.h"
 
 #include <QDate>
 #include <QDateTime>

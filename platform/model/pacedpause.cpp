@@ -1,6 +1,6 @@
-#include "app/model/pacedpause.h"
+#include "platform/model/pacedpause.h"
 
-#include "app/model/timings.h"
+#include "platform/model/timings.h"
 
 namespace mavu {
 
