@@ -63,6 +63,19 @@ TEST_F(Aids, HelpUsesCountOnlyDuringAGameAndOncePerPress) {
     EXPECT_TRUE(t.screen.mainWindowEnabled);
 }
 
+TEST_F(Aids, ANewGameShowsItsOwnHelpCountFromItsStart) {
+    t.program.PageControl1Change(kHebrewPage);
+    startBooks();
+    help();
+    help();
+    EXPECT_EQ(t.screen["Panel_Hilfe_Cnt"].caption, "2");
+    run([&] { game().Button_StartBuchnamenClick(); });   // stop
+    EXPECT_EQ(t.screen["Panel_Hilfe_Cnt"].caption, "2"); // the last game's count stays
+    startWriters();
+    EXPECT_EQ(heb().HelpCount, 0);
+    EXPECT_EQ(t.screen["Panel_Hilfe_Cnt"].caption, "0");
+}
+
 TEST_F(Aids, ARunningGamePinsItsBoardUntilTheNoticeGoes) {
     startBooks();
     t.program.PageControl1Change(kInformationPage);
