@@ -159,6 +159,8 @@ void BoardGame::startGame(const SectionInfo& s, bool books) {
     setOptionsEnabled(false);
     screen.setCaption("Panel_Abzahl_Cnt", "0");
     screen.setCaption("Panel_Fehler_Cnt", "0");
+    // The last game's help uses are no longer this game's.
+    screen.setCaption("Panel_Hilfe_Cnt", "0");
     m_dealLock = true;
     ++m_gamesStarted;
     if (books) {

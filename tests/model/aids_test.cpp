@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ struct Aids : ::testing::Test {
     }
     void startWriters() {
         run([&] { game().Button_StartSchreibernamenClick(); });
+    }
+    // The user picks a tab: the strip shows it before the change handler runs.
+    void select(int page) {
+        t.screen.setCurrentPage("PageControl1", page);
+        t.program.PageControl1Change(page);
     }
     // The pointer comes onto a place label and stays there.
     void rest(int place, int ms = timings::kHintRestMs) {
@@ -63,35 +69,71 @@ TEST_F(Aids, HelpUsesCountOnlyDuringAGameAndOncePerPress) {
     EXPECT_TRUE(t.screen.mainWindowEnabled);
 }
 
-TEST_F(Aids, ARunningGamePinsItsBoardUntilTheNoticeGoes) {
+TEST_F(Aids, ANewGameShowsItsOwnHelpCountFromItsStart) {
+    t.program.PageControl1Change(kHebrewPage);
     startBooks();
-    t.program.PageControl1Change(kInformationPage);
-    EXPECT_EQ(t.program.activePage(), kGreekPage);
-    EXPECT_EQ(t.screen["PageControl1"].page, kGreekPage);
-    EXPECT_TRUE(t.screen["Panel24"].visible);
     help();
-    EXPECT_FALSE(t.screen["Panel24"].visible);
-    t.program.PageControl1Change(kExercisePage);
+    help();
+    EXPECT_EQ(t.screen["Panel_Hilfe_Cnt"].caption, "2");
+    run([&] { game().Button_StartBuchnamenClick(); });   // stop
+    EXPECT_EQ(t.screen["Panel_Hilfe_Cnt"].caption, "2"); // the last game's count stays
+    startWriters();
+    EXPECT_EQ(heb().HelpCount, 0);
+    EXPECT_EQ(t.screen["Panel_Hilfe_Cnt"].caption, "0");
+}
+
+class Pinning : public Aids, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Pinning, ARunningGamePinsItsBoardUntilTheNoticeGoes) {
+    const int board = GetParam();
+    const int otherBoard = board == kHebrewPage ? kGreekPage : kHebrewPage;
+    select(board);
+    startBooks();
+    for (const int page : {int{kInformationPage}, otherBoard}) {
+        select(page);
+        EXPECT_EQ(t.program.activePage(), board) << page;
+        EXPECT_EQ(t.screen["PageControl1"].page, board) << page;
+        EXPECT_TRUE(t.screen["Panel24"].visible) << page;
+        help();
+        EXPECT_FALSE(t.screen["Panel24"].visible);
+    }
+    select(kExercisePage);
     t.program.Panel24Click();
     EXPECT_FALSE(t.screen["Panel24"].visible);
-    t.program.PageControl1Change(kExercisePage);
+    select(kExercisePage);
     run([&] { game().Button_StartBuchnamenClick(); }); // stop
     EXPECT_FALSE(t.screen["Panel24"].visible);
-    t.program.PageControl1Change(kExercisePage);
+    select(kExercisePage);
     EXPECT_EQ(t.program.activePage(), kExercisePage);
     EXPECT_TRUE(t.screen["Panel21"].visible);
-    t.program.PageControl1Change(kInformationPage);
+    select(kInformationPage);
     EXPECT_TRUE(t.screen["Panel18"].visible);
     EXPECT_EQ(t.screen.stacking().back(), "Panel18"); // the panel in front is the tab's
 }
+
+std::string boardName(int page) {
+    return page == kHebrewPage ? "HebrewBoard" : "GreekBoard";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, Pinning, ::testing::Values(kHebrewPage, kGreekPage),
+                         [](const auto& info) { return boardName(info.param); });
 
 // --- The place tooltips -------------------------------------------------------------------
 
 struct Path {
     const char* what;
-    std::vector<std::string> steps; // "start" "writers" "rest N" "brief N" "leave" "off" "on"
-    int counted;
+    // "start" "writers" "rest N" "brief N" "move N" "stay MS" "leave" "off" "on", and
+    // "count N" to check the count on the way
+    std::vector<std::string> steps;
+    int counted; // at the end
 };
+
+void PrintTo(const Path& p, std::ostream* os) {
+    *os << p.what << ":";
+    for (const std::string& step : p.steps)
+        *os << " " << step << ";";
+    *os << " counts " << p.counted;
+}
 
 class Tooltips : public Aids, public ::testing::WithParamInterface<Path> {};
 
@@ -107,6 +149,12 @@ TEST_P(Tooltips, CountOncePerPlaceBetweenResets) {
             rest(n);
         else if (step.starts_with("brief"))
             rest(n, 500);
+        else if (step.starts_with("move"))
+            aids().Label_01MouseMove(n);
+        else if (step.starts_with("stay"))
+            t.clock.runFor(n);
+        else if (step.starts_with("count"))
+            EXPECT_EQ(gri().HelpCount, n) << "at " << t.clock.now() << " ms";
         else if (step == "leave")
             aids().Label_01MouseLeave();
         else if (step == "off" || step == "on")
@@ -119,6 +167,10 @@ const Path kPaths[] = {
     {"RestOnFive", {"start", "rest 45"}, 1},
     {"RestAgainAfterAnother", {"start", "rest 45", "rest 46", "rest 45"}, 2},
     {"LeaveEarlyAndComeBack", {"start", "brief 45", "leave", "rest 45"}, 0},
+    // The rest counts from coming onto the label the pointer stays on.
+    {"MovingOnRestartsTheRest",
+     {"start", "move 45", "stay 600", "move 46", "stay 600", "count 0", "stay 600"},
+     1},
     {"HintOffAndOn", {"start", "rest 45", "off", "on", "rest 46", "rest 45"}, 3},
     {"HintOff", {"start", "off", "rest 45", "rest 46"}, 0},
     {"MarkedBeforeAWriterGame", {"rest 45", "writers", "rest 46", "rest 45"}, 1},
@@ -188,6 +240,43 @@ TEST_F(Aids, TheListOpensAtTheLastPickedUpBookBesideTheMainWindow) {
     EXPECT_EQ(t.screen.modalOpenings["TForm2"], 2);
 }
 
+struct Opening {
+    const char* what;
+    int page;
+    int currentBook; // the card last picked up
+    int opensAt;
+    const char* line;
+};
+
+void PrintTo(const Opening& o, std::ostream* os) {
+    *os << o.what << ": book " << o.currentBook << " on page " << o.page << " opens at "
+        << o.opensAt;
+}
+
+class ListOpening : public Aids, public ::testing::WithParamInterface<Opening> {};
+
+TEST_P(ListOpening, StaysWithinTheBoardInView) {
+    const Opening& o = GetParam();
+    game().setCurrentBook(o.currentBook);
+    t.program.PageControl1Change(o.page);
+    EXPECT_EQ(game().currentBook(), o.opensAt);
+    help([&] {
+        EXPECT_EQ(t.screen.selected["ListBox1"], o.opensAt);
+        EXPECT_EQ(t.screen["Memo1"].caption, o.line);
+    });
+}
+
+const Opening kOpenings[] = {
+    {"MaleachiStaysOnTheHebrewBoard", kHebrewPage, 39, 39, " Maleachi geschrieben von Maleachi"},
+    {"MatthaeusGoesToGenesisOnTheHebrewBoard", kHebrewPage, 40, 1, " Genesis erstellt von Moses*"},
+    {"MatthaeusStaysOnTheGreekBoard", kGreekPage, 40, 40, " Matthäus geschrieben von Matthäus"},
+    {"MaleachiGoesToMatthaeusOnTheGreekBoard", kGreekPage, 39, 40,
+     " Matthäus geschrieben von Matthäus"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Books, ListOpening, ::testing::ValuesIn(kOpenings),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 TEST_F(Aids, ListClicksAndTheUpDownMoveTogetherWithinTheList) {
     help([&] {
         list().ListBox1Click(2);
@@ -228,11 +317,17 @@ TEST_F(Aids, TheTickerStepsABookEveryBeatAndStopsAtTheEnd) {
         list().UpDown1Arrow(false);
         EXPECT_FALSE(list().tickerRunning());
         EXPECT_EQ(t.screen.selected["ListBox1"], 31);
-        // A run from book 1 ends on book 66 by its count.
+        // Another run from book 1 counts afresh and walks the whole list: book 66
+        // shows at its 65th beat, and the run has stopped there by the next.
         list().TickerStartClick();
-        t.clock.runFor(70 * timings::kListTickerMs);
+        t.clock.runFor(65 * timings::kListTickerMs);
+        EXPECT_EQ(t.screen.selected["ListBox1"], 66);
+        EXPECT_EQ(t.screen["Memo1"].caption, " Offenbarung geschrieben von Johannes");
+        t.clock.runFor(timings::kListTickerMs);
         EXPECT_FALSE(list().tickerRunning());
-        EXPECT_LE(list().tickerCount(), 66);
+        EXPECT_EQ(t.screen["TickerStart"].caption, "Sequenz");
+        EXPECT_EQ(t.screen.selected["ListBox1"], 66);
+        EXPECT_EQ(t.screen["Memo1"].caption, " Offenbarung geschrieben von Johannes");
         list().TickerStartClick(); // left running when the window closes
     });
     EXPECT_TRUE(list().tickerRunning());

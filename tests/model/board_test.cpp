@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
+#include <tuple>
 
 namespace mavu {
 namespace {
@@ -254,6 +256,10 @@ struct DropCase {
     int place;
 };
 
+void PrintTo(const DropCase& c, std::ostream* os) {
+    *os << c.what << " (" << c.x << ", " << c.y << ") on page " << c.page;
+}
+
 class Drop : public Board, public ::testing::WithParamInterface<DropCase> {};
 
 TEST_P(Drop, Outcome) {
@@ -284,7 +290,10 @@ const DropCase kDrops[] = {
     {"LooseBetweenColumns", 0, 69, 30, false, 69, 30, 1, 0},
     {"OffTheBoardOntoPlace1", 0, -20, -5, false, 3, 11, 1, 1},
     {"LooseLowOnTheHebrewBoard", 0, 69, 515, false, 69, 515, 1, 0},
+    {"LooseOnTheHebrewLimit", 0, 69, 520, false, 69, 520, 1, 0},
     {"BelowTheHebrewLimit", 0, 69, 521, false, -1, 0, 0, 0},
+    {"LooseOnTheGreekLimit", 1, 69, 361, false, 69, 361, 1, 0},
+    {"BelowTheGreekLimit", 1, 69, 362, false, -1, 0, 0, 0},
     {"GreekRow11IsRefused", 1, 10, 400, false, -1, 0, 0, 0},
     {"GreekRow10LiesLoose", 1, 10, 350, false, 10, 350, 1, 0},
     {"GreekRow10BelowTheLimitIsRefused", 1, 10, 370, false, -1, 0, 0, 0},
@@ -380,15 +389,52 @@ TEST_F(Board, RightAndWrongLayingsCountErrorsAndPraiseAtOnceAfterAWrongOne) {
 
 TEST_F(Board, RepeatedWrongLayingsWarnMoreStrongly) {
     startBooks();
+    // The same wrong card dropped again and again is judged wrong every time.
     std::vector<int> sounds;
-    for (int i = 0; i < 3; ++i) {
-        dropOnPlace(41 + i, 50 + i);
+    std::vector<int> limits{game().warnAfter()};
+    for (int i = 0; i < 300; ++i) {
+        if (!t.screen.card(41, CardKind::Book).visible)
+            t.clock.runFor(timings::kBlinkMs); // out of reach while the blink hides it
+        dropOnPlace(41, 50);
         sounds.push_back(t.sound.played.back());
+        if (sounds.back() == 3)
+            limits.push_back(game().warnAfter()); // drawn anew at every strong warning
     }
-    EXPECT_EQ(sounds, (std::vector<int>{5, 5, 3})); // WarnAfter starts at 2
-    EXPECT_EQ(game().wrongStreak(), 0);
-    EXPECT_GE(game().warnAfter(), 1);
-    EXPECT_LE(game().warnAfter(), 3);
+    EXPECT_EQ(std::vector<int>(sounds.begin(), sounds.begin() + 3), (std::vector<int>{5, 5, 3}));
+    // Each limit lets that many plain warnings pass before the strong one.
+    std::vector<int> expected;
+    for (std::size_t k = 0; k + 1 < limits.size(); ++k) {
+        expected.insert(expected.end(), static_cast<std::size_t>(limits[k]), 5);
+        expected.push_back(3);
+    }
+    ASSERT_LE(expected.size(), sounds.size());
+    EXPECT_EQ(std::vector<int>(sounds.begin(), sounds.begin() + std::ptrdiff_t(expected.size())),
+              expected);
+    // The drawn limits are 1, 2 or 3, and each of them comes up.
+    EXPECT_EQ(limits.front(), 2);
+    EXPECT_EQ(std::set<int>(limits.begin() + 1, limits.end()), (std::set<int>{1, 2, 3}));
+    EXPECT_EQ(gri().Errors, 300);
+}
+
+TEST_F(Board, ThePraiseComesOnTheRightLayingAfterItsLimit) {
+    startBooks();
+    auto praises = [&] { return std::count(t.sound.played.begin(), t.sound.played.end(), 6); };
+    int book = 40;
+    // At start-up the limit is 2 to 4, after each praise 4 to 10.
+    for (const auto& [round, low, high] : {std::tuple{0, 2, 4}, std::tuple{1, 4, 10}}) {
+        const int limit = game().praiseAfter();
+        EXPECT_GE(limit, low);
+        EXPECT_LE(limit, high);
+        for (int i = 0; i < limit; ++i, ++book)
+            dropOnPlace(book, book);
+        EXPECT_EQ(praises(), round) << "after " << limit << " right layings";
+        dropOnPlace(book, book);
+        ++book;
+        EXPECT_EQ(praises(), round + 1);
+        EXPECT_EQ(t.sound.played.back(), 6);
+        EXPECT_EQ(game().rightStreak(), 0);
+    }
+    EXPECT_EQ(gri().Errors, 0);
 }
 
 TEST_F(Board, WithoutTheBoardSoundTheCheckIsSilentButStillCounts) {
@@ -425,13 +471,16 @@ TEST_F(Board, APressDuringTheWarningPauseIsHandledAndTheCheckThenFinishes) {
 TEST_F(Board, AWrongBookCardBlinksOneTickInTen) {
     startBooks();
     dropOnPlace(45, 46);
-    std::vector<bool> shown;
-    for (int i = 0; i < 20; ++i) {
+    const int ticksBefore = t.clock.ticks(TimerId::Timer1);
+    std::vector<int> hidden; // the blink ticks after the laying on which the card was hidden
+    for (int tick = 1; tick <= 20; ++tick) {
         t.clock.runFor(timings::kBlinkMs);
-        shown.push_back(t.screen.card(45, CardKind::Book).visible);
+        ASSERT_EQ(t.clock.ticks(TimerId::Timer1) - ticksBefore, tick);
+        if (!t.screen.card(45, CardKind::Book).visible)
+            hidden.push_back(tick);
+        EXPECT_TRUE(t.screen.card(40, CardKind::Book).visible);
     }
-    EXPECT_EQ(std::count(shown.begin(), shown.end(), false), 2);
-    EXPECT_TRUE(t.screen.card(40, CardKind::Book).visible);
+    EXPECT_EQ(hidden, (std::vector<int>{10, 20}));
 }
 
 TEST_F(Board, InAWriterGameAWriterCardIsRightOnItsGroup) {
@@ -456,6 +505,11 @@ struct RateCase {
     int time, penalty, score;
     const char* text;
 };
+
+void PrintTo(const RateCase& c, std::ostream* os) {
+    *os << c.what << ": " << c.seconds << " s, credit " << c.credit << ", " << c.errors
+        << " errors, " << c.help << " help uses";
+}
 
 class Rating : public ::testing::TestWithParam<RateCase> {};
 
@@ -524,7 +578,8 @@ TEST_F(WholeGame, ThePerfectGreekGameEndsWithTheFanfareAndARating) {
     EXPECT_EQ(gri().BonusPoints, 38);
     EXPECT_EQ(t.screen["Panel_BonusPunkte"].caption, "38");
     EXPECT_TRUE(t.screen["Panel_Bewertung_gri"].visible);
-    EXPECT_FALSE(t.screen["Panel_Bewertung_gri"].caption.empty());
+    // About half a minute less the credit of 12: far better than 220.
+    EXPECT_EQ(t.screen["Panel_Bewertung_gri"].caption, " absolute Spitze");
     EXPECT_EQ(std::count(t.sound.played.begin(), t.sound.played.end(), 4), 2);
     EXPECT_EQ(t.screen["Button_StartBuchnamen"].caption, "Start Bücher");
     EXPECT_TRUE(t.screen["Button_StartSchreibernamen"].enabled);
@@ -532,6 +587,41 @@ TEST_F(WholeGame, ThePerfectGreekGameEndsWithTheFanfareAndARating) {
     // Later presses on the finished board's cards end nothing.
     dropOnPlace(40, 40);
     EXPECT_EQ(game().ratings(), 1);
+}
+
+TEST_F(WholeGame, AGameWithErrorsIsRatedByThemAndItsClockStopsAtItsEnd) {
+    game().CheckBox_stoppenClick(true);
+    t.program.sound().BitBtn_SoundClick(); // no sound, no pauses: the drops take no time
+    startBooks();
+    drop(40, 69, 200); // loose on the place half: wrong
+    drop(40, 69, 250); // and again
+    t.clock.runFor(100'000);
+    for (int n = 40; n <= 66; ++n)
+        dropOnPlace(n, n);
+    ASSERT_FALSE(gri().Running);
+    EXPECT_EQ(gri().Errors, 2);
+    EXPECT_EQ(gri().HelpCount, 0);
+    EXPECT_EQ(t.screen["Panel_Fehler_Cnt"].caption, "2");
+    // 100 s less the credit of 12 is 88, less 88 div 27 for "Zeit stoppen" is 85;
+    // two errors cost 2.7 × 6 = 16.2, rounded 16: S = 195 × 27 × 2.7 / 102 = 139.4.
+    // (Two help uses instead would cost 11 and score 147, a band higher.)
+    EXPECT_EQ(t.screen["Panel_Bewertung_gri"].caption, "   ziemlich gut");
+    // The clock stopped at the last laying and stands still after the fanfare.
+    EXPECT_FALSE(t.clock.isEnabled(TimerId::Timer_gri));
+    t.clock.runFor(5000);
+    EXPECT_EQ(gri().Minutes, 1);
+    EXPECT_EQ(gri().Seconds, 40);
+    EXPECT_EQ(t.screen["Label_Minuten"].caption, "01");
+    EXPECT_EQ(t.screen["Label_Sekunden"].caption, "40");
+    // The next game counts from 0:00.
+    startBooks();
+    EXPECT_EQ(gri().Minutes, 0);
+    EXPECT_EQ(gri().Seconds, 0);
+    t.clock.runFor(1000);
+    EXPECT_EQ(gri().Minutes, 0);
+    EXPECT_EQ(gri().Seconds, 1);
+    EXPECT_EQ(t.screen["Label_Minuten"].caption, "00");
+    EXPECT_EQ(t.screen["Label_Sekunden"].caption, "01");
 }
 
 TEST_F(WholeGame, CheckedAtTheEndWrongCardsCountAsErrors) {

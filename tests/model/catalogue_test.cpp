@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace mavu {
@@ -65,6 +66,10 @@ const Row kRows[] = {
     {58, "Hebräer", "Paulus*", "Hebräer", "Paulus *", "Hebräer"},
     {66, "Offenbarung", "Johannes", "Offenbarung", "Johannes", "Apokalypse"},
 };
+
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << "book " << row.book << " " << row.name;
+}
 
 class CatalogueRow : public ::testing::TestWithParam<Row> {};
 

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <ostream>
+#include <utility>
+
 namespace mavu {
 namespace {
 
@@ -97,6 +102,90 @@ TEST_F(Exercise, AWholeTenTaskBlock) {
     EXPECT_EQ(shown("Label_Cnt_Ueb"), "10");
     EXPECT_EQ(t.sound.played.back(), 4);
     EXPECT_EQ(ex().completedTasks(), 10);
+}
+
+// Wrong clicks early in a task, and when the task then times out. With the
+// exercise sound off no pause lets the stop-watch run on after a click.
+struct Penalty {
+    const char* what;
+    int wrongClicks;
+    bool warned;       // "Bitte nicht raten!"
+    const char* shown; // the stop-watch display after the clicks
+    int timesOutAt;    // ms after the task was shown
+};
+
+void PrintTo(const Penalty& p, std::ostream* os) {
+    *os << p.what << ": " << p.wrongClicks << " wrong clicks, time out at " << p.timesOutAt
+        << " ms";
+}
+
+class Penalties : public Exercise, public ::testing::WithParamInterface<Penalty> {};
+
+TEST_P(Penalties, CostTimeFromTheThirdWrongClickAndATaskTimesOutAtTwentySeconds) {
+    const Penalty& p = GetParam();
+    t.program.sound().BitBtn_Sound2Click();
+    ASSERT_FALSE(t.program.sound().exerciseSoundOn());
+    at(0, [&] { press(); });
+    t.clock.runFor(1050); // ten ticks: 1,0 s
+    const std::string gap(bookName(gen().CurrentRun[3]));
+    for (int i = 0; i < p.wrongClicks; ++i)
+        ex().Panel_Buch3_1Click(wrongSlot());
+    EXPECT_EQ(t.screen["Panel19"].visible, p.warned);
+    EXPECT_EQ(shown("Label_UebungsUhr"), p.shown);
+    EXPECT_EQ(ex().errorCount(), p.wrongClicks);
+    int completedBefore = -1, completedAfter = -1, errorsAfter = -1;
+    std::string gapAfter;
+    // A look at a moment comes before a timer that is due then.
+    t.clock.at(p.timesOutAt, [&] { completedBefore = ex().completedTasks(); });
+    t.clock.at(p.timesOutAt + 1, [&] {
+        completedAfter = ex().completedTasks();
+        errorsAfter = ex().errorCount();
+        gapAfter = shown("Panel_Buch3");
+    });
+    t.clock.runUntil(p.timesOutAt + 1);
+    EXPECT_EQ(completedBefore, 0);
+    EXPECT_EQ(completedAfter, 1);
+    EXPECT_EQ(errorsAfter, p.wrongClicks + 1);
+    EXPECT_EQ(gapAfter, gap); // filled in
+}
+
+const Penalty kPenalties[] = {
+    {"NoClick", 0, false, "00,0 sec", 20'000},
+    {"TwoWrongClicksCostNothing", 2, false, "00,0 sec", 20'000},
+    {"TheThirdCostsTwoSeconds", 3, true, "3,0 sec", 18'000},
+    {"TheFourthThreeMore", 4, true, "6,0 sec", 15'000},
+};
+
+INSTANTIATE_TEST_SUITE_P(WrongClicks, Penalties, ::testing::ValuesIn(kPenalties),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(Exercise, ThePauseBetweenTasksFollowsTheAverageAndTheNextTaskSoundsAgain) {
+    // What a look at the tab finds at a moment: the task number and how often
+    // "Sound2" has played. A look comes before a timer that is due at that moment.
+    std::map<int, std::pair<int, long>> seen;
+    auto look = [&](int ms) {
+        t.clock.at(ms, [&, ms] {
+            seen[ms] = {gen().TaskCount,
+                        std::count(t.sound.played.begin(), t.sound.played.end(), 2)};
+        });
+    };
+    at(0, [&] { press(); });
+    // Answered after 45 ticks: average 45 tenths, pause 1400 + 18 × 45 = 2210 ms.
+    t.clock.at(4550, [&] { ex().Panel_Buch3_1Click(rightSlot()); });
+    const int second = 4550 + 2210;
+    // Answered before the first tick: average 45 / 2 = 22.5 tenths, which rounds to
+    // the even 22: 1400 + 396 ms.
+    t.clock.at(second + 50, [&] { ex().Panel_Buch3_1Click(rightSlot()); });
+    const int third = second + 50 + 1796;
+    for (int ms : {1, second, second + 1, third, third + 1})
+        look(ms);
+    t.clock.runUntil(third + 1);
+    using Seen = std::pair<int, long>;
+    EXPECT_EQ(seen[1], (Seen{1, 1}));
+    EXPECT_EQ(seen[second], (Seen{1, 1}));
+    EXPECT_EQ(seen[second + 1], (Seen{2, 2}));
+    EXPECT_EQ(seen[third], (Seen{2, 2}));
+    EXPECT_EQ(seen[third + 1], (Seen{3, 3}));
 }
 
 TEST_F(Exercise, StopDuringATaskKeepsTheResultUntouched) {

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <vector>
 
 namespace mavu {
 namespace {
@@ -24,17 +26,40 @@ struct Generator : ::testing::Test {
     int start() const { return gen.CurrentRun[1]; }
 };
 
-// The wrong offers of a run start come from these books.
-std::pair<int, int> offerRange(int start) {
+// Never the gap, never offered.
+const std::set<int> kExcluded = {9, 10, 11, 12, 13, 14, 46, 47, 52, 53, 54, 55};
+
+// The run positions each hide pattern masks; patterns 8 to 14 mask none.
+const std::map<int, std::set<int>> kMasked = {
+    {1, {}}, {2, {1, 4}}, {3, {1, 2, 5}}, {4, {2}}, {5, {2, 4}}, {6, {4, 5}}, {7, {1, 5}},
+};
+bool masked(int pattern, int position) {
+    const auto it = kMasked.find(pattern);
+    return it != kMasked.end() && it->second.count(position) > 0;
+}
+
+// The books a run start may offer as wrong ones: the books near the run, less the
+// run itself and the excluded books.
+std::set<int> wrongOffers(int start) {
     const int gap = start + 2;
-    if (gap >= 36 && gap <= 39)
-        return {29, 43};
-    if (start <= 12)
-        return {2, start + 18};
-    return {start - 11, std::min(start + 16, 66)};
+    int low = start - 11, high = std::min(start + 16, 66);
+    if (start <= 12) {
+        low = 2;
+        high = start + 18;
+    }
+    if (gap >= 36 && gap <= 39) {
+        low = 29;
+        high = 43;
+    }
+    std::set<int> books;
+    for (int b = low; b <= high; ++b)
+        if ((b < start || b > start + 4) && !kExcluded.count(b))
+            books.insert(b);
+    return books;
 }
 
 TEST_F(Generator, EveryTaskKeepsItsRules) {
+    std::map<int, std::set<int>> offeredBy; // wrong offers seen, by run start
     for (int hard : {0, 1}) {
         gen.HardMode = static_cast<std::uint8_t>(hard);
         std::set<int> patterns;
@@ -50,42 +75,38 @@ TEST_F(Generator, EveryTaskKeepsItsRules) {
                 ASSERT_TRUE(starts.insert(s).second) << "start " << s << " twice in a block";
                 ASSERT_GE(s, 1);
                 ASSERT_LE(s, 60);
-                ASSERT_FALSE(TaskGenerator::isExcluded(gap)) << gap;
+                ASSERT_FALSE(kExcluded.count(gap)) << gap;
                 ASSERT_EQ(caption("Panel_Buch3"), "");
                 ASSERT_EQ(screen["Panel_Obenlinks"].visible, s != 1);
                 ASSERT_TRUE(screen["Panel_Obenrechts"].visible);
                 patterns.insert(gen.lastHidePattern);
 
                 // The neighbours: masked by the pattern, then by the digit rule.
-                const unsigned mask = TaskGenerator::maskOf(gen.lastHidePattern);
                 const char digit = bookName(gap).front();
                 for (int k : {1, 2, 4, 5}) {
-                    bool masked = (mask >> k) & 1u;
-                    masked = masked || (k == 4 && hard && (digit == '1' || digit == '2'));
-                    masked = masked || (k == 2 && digit == '2');
+                    const bool hidden = masked(gen.lastHidePattern, k) ||
+                                        (k == 4 && hard && (digit == '1' || digit == '2')) ||
+                                        (k == 2 && digit == '2');
                     ASSERT_EQ(caption("Panel_Buch" + std::to_string(k)),
-                              masked ? "***" : std::string(bookName(s + k - 1)))
-                        << "start " << s << " position " << k;
+                              hidden ? "***" : std::string(bookName(s + k - 1)))
+                        << "start " << s << " pattern " << gen.lastHidePattern << " position " << k;
                 }
 
                 // Seven distinct offers, the right one exactly once, the wrong ones
                 // near the run, never from it, never excluded.
                 std::set<int> offers;
                 int right = 0;
-                const auto [low, high] = offerRange(s);
                 for (int slot = 1; slot <= 7; ++slot) {
                     const int b = gen.lastOffers[static_cast<std::size_t>(slot)];
                     ASSERT_TRUE(offers.insert(b).second);
                     ASSERT_EQ(caption("Panel_Buch3_" + std::to_string(slot)), bookName(b));
-                    ASSERT_FALSE(TaskGenerator::isExcluded(b));
                     if (b == gap) {
                         ++right;
                         ASSERT_EQ(slot, gen.lastAnswerSlot);
                         continue;
                     }
-                    ASSERT_TRUE(b < s || b > s + 4) << b << " is in the run from " << s;
-                    ASSERT_GE(b, low) << "start " << s;
-                    ASSERT_LE(b, high) << "start " << s;
+                    ASSERT_TRUE(wrongOffers(s).count(b)) << b << " offered for start " << s;
+                    offeredBy[s].insert(b);
                 }
                 ASSERT_EQ(right, 1);
             }
@@ -94,6 +115,18 @@ TEST_F(Generator, EveryTaskKeepsItsRules) {
                                             : std::set<int>{3, 4, 7, 8, 9, 10, 11, 12, 13, 14};
         EXPECT_EQ(patterns, expected);
     }
+    // Every start but the barred ones comes up, and each offers every book it may.
+    std::set<int> starts;
+    for (int s = 1; s <= 60; ++s)
+        if (!(s >= 7 && s <= 12) && s != 44 && s != 45 && !(s >= 50 && s <= 53))
+            starts.insert(s);
+    ASSERT_EQ(starts.size(), 48u);
+    std::set<int> drawn;
+    for (const auto& [s, offered] : offeredBy) {
+        drawn.insert(s);
+        EXPECT_EQ(offered, wrongOffers(s)) << "start " << s;
+    }
+    EXPECT_EQ(drawn, starts);
 }
 
 TEST_F(Generator, TheDigitRule) {
@@ -123,27 +156,47 @@ TEST_F(Generator, TheDigitRule) {
     }
 }
 
-TEST_F(Generator, StartOneOffersOnlyFromItsFewCandidates) {
+TEST_F(Generator, StartOneOffersFromItsFewCandidatesAndFromAllOfThem) {
+    std::set<int> wrong;
     for (int i = 0; i < 100; ++i) {
         gen.ShowOffers(gen.ShowRun(1));
         for (int slot = 1; slot <= 7; ++slot) {
             const int b = gen.lastOffers[static_cast<std::size_t>(slot)];
-            EXPECT_TRUE(b == 3 || (b >= 6 && b <= 8) || (b >= 15 && b <= 19)) << b;
+            if (slot == gen.lastAnswerSlot)
+                EXPECT_EQ(b, 3);
+            else
+                wrong.insert(b);
         }
     }
+    EXPECT_EQ(wrong, (std::set<int>{6, 7, 8, 15, 16, 17, 18, 19}));
     EXPECT_FALSE(screen["Panel_Obenlinks"].visible);
 }
 
 TEST_F(Generator, ARepetitionComesBackAtItsTaskNumberOnly) {
+    // Task 1 is answered wrongly and is to come back as task 3.
     gen.startBlock();
-    gen.RepeatRun[1] = 25;
+    gen.NextTask();
+    const int repeated = start();
+    gen.RepeatRun = gen.CurrentRun;
     gen.RepeatAtTask = 3;
-    std::vector<int> starts;
-    for (int task = 1; task <= 4; ++task) {
-        gen.NextTask();
-        starts.push_back(start());
+    std::vector<int> drawn{repeated};
+    // It comes back as task 3 of this block and, as nothing replaced it, of the next;
+    // every other task of the two blocks draws a start of its own.
+    for (int block = 1; block <= 2; ++block) {
+        if (block == 2) {
+            gen.startBlock();
+            drawn.clear();
+        }
+        for (int task = gen.TaskCount + 1; task <= 20; ++task) {
+            gen.NextTask();
+            if (task == 3)
+                EXPECT_EQ(start(), repeated) << "block " << block;
+            else
+                drawn.push_back(start());
+        }
+        EXPECT_EQ(drawn.size(), 19u);
+        EXPECT_EQ(std::set<int>(drawn.begin(), drawn.end()).size(), 19u) << "block " << block;
     }
-    EXPECT_EQ(starts[2], 25);
     // With no repetition pending (0 at start-up) no task is one.
     TaskGenerator fresh{Platform{clock, screen, sound, random, calendar}};
     EXPECT_EQ(fresh.RepeatAtTask, 0);
