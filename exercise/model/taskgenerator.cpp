@@ -72,6 +72,9 @@ void TaskGenerator::NextTask() {
     int start;
     if (RepeatAtTask == TaskCount && RepeatRun[1] >= 1 && RepeatRun[1] <= kLastStart) {
         start = RepeatRun[1];
+        // A repetition comes back once: a later block that reaches the same task
+        // number draws its own start there.
+        RepeatAtTask = 0;
     } else {
         do
             start = 1 + random.r(kLastStart);

@@ -172,7 +172,7 @@ TEST_F(Generator, StartOneOffersFromItsFewCandidatesAndFromAllOfThem) {
     EXPECT_FALSE(screen["Panel_Obenlinks"].visible);
 }
 
-TEST_F(Generator, ARepetitionComesBackAtItsTaskNumberOnly) {
+TEST_F(Generator, ARepetitionComesBackOnceAtItsTaskNumber) {
     // Task 1 is answered wrongly and is to come back as task 3.
     gen.startBlock();
     gen.NextTask();
@@ -180,26 +180,44 @@ TEST_F(Generator, ARepetitionComesBackAtItsTaskNumberOnly) {
     gen.RepeatRun = gen.CurrentRun;
     gen.RepeatAtTask = 3;
     std::vector<int> drawn{repeated};
-    // It comes back as task 3 of this block and, as nothing replaced it, of the next;
-    // every other task of the two blocks draws a start of its own.
-    for (int block = 1; block <= 2; ++block) {
-        if (block == 2) {
-            gen.startBlock();
-            drawn.clear();
-        }
-        for (int task = gen.TaskCount + 1; task <= 20; ++task) {
-            gen.NextTask();
-            if (task == 3)
-                EXPECT_EQ(start(), repeated) << "block " << block;
-            else
-                drawn.push_back(start());
-        }
-        EXPECT_EQ(drawn.size(), 19u);
-        EXPECT_EQ(std::set<int>(drawn.begin(), drawn.end()).size(), 19u) << "block " << block;
+    for (int task = 2; task <= 20; ++task) {
+        gen.NextTask();
+        if (task == 3)
+            EXPECT_EQ(start(), repeated);
+        else
+            drawn.push_back(start());
     }
+    // Every other task of the block draws a start of its own.
+    EXPECT_EQ(drawn.size(), 19u);
+    EXPECT_EQ(std::set<int>(drawn.begin(), drawn.end()).size(), 19u);
+    // Having come back, it is used up: the next block's task 3 is a fresh draw, and
+    // all its 20 starts differ.
+    gen.startBlock();
+    drawn.clear();
+    for (int task = 1; task <= 20; ++task) {
+        gen.NextTask();
+        drawn.push_back(start());
+    }
+    EXPECT_NE(drawn[2], repeated);
+    EXPECT_EQ(std::set<int>(drawn.begin(), drawn.end()).size(), 20u);
     // With no repetition pending (0 at start-up) no task is one.
     TaskGenerator fresh{Platform{clock, screen, sound, random, calendar}};
     EXPECT_EQ(fresh.RepeatAtTask, 0);
+}
+
+TEST_F(Generator, ARepetitionPendingAtABlocksEndComesBackInTheNext) {
+    // Task 4 is to come back as task 5, but its block is stopped first: the
+    // repetition waits for the next block's task 5.
+    gen.startBlock();
+    for (int task = 1; task <= 4; ++task)
+        gen.NextTask();
+    const int repeated = start();
+    gen.RepeatRun = gen.CurrentRun;
+    gen.RepeatAtTask = 5;
+    gen.startBlock();
+    for (int task = 1; task <= 5; ++task)
+        gen.NextTask();
+    EXPECT_EQ(start(), repeated);
 }
 
 TEST_F(Generator, EveryTaskStartsItsStopWatch) {
