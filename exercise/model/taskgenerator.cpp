@@ -23,13 +23,6 @@ std::string offerPanel(int slot) {
 
 TaskGenerator::TaskGenerator(Platform platform) : m_platform(platform) {}
 
-bool TaskGenerator::isExcluded(int book) {
-    for (int b : kExcluded)
-        if (b == book)
-            return true;
-    return false;
-}
-
 unsigned TaskGenerator::maskOf(int hidePattern) {
     auto bits = [](std::initializer_list<int> positions) {
         unsigned m = 0;

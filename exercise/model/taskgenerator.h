@@ -32,7 +32,6 @@ public:
     // What starts the stop-watch of a task that has just been shown.
     void setTaskShown(std::function<void()> started) { m_taskShown = std::move(started); }
 
-    static bool isExcluded(int book);
     // The masked run positions of a hide pattern, as bits 1..5.
     static unsigned maskOf(int hidePattern);
 
