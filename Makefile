@@ -25,11 +25,13 @@ stress: deps
 	@cmake --build --preset sanitize --target stress_tests
 	@MAVU_STRESS_EVENTS=1000000 ctest --preset sanitize -R '^stress$$' --timeout 3000
 
-# Makes the embedded sounds and pictures anew from their generators.
+# Makes the embedded sounds and pictures and the program's icon anew from their generators.
 resources: build
 	@python3 tools/makesounds.py
 	@cmake --build --preset default --target makepictures
 	@build/bin/makepictures resources/pictures
+	@cmake --build --preset default --target makeicon
+	@build/bin/makeicon resources/icons
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
