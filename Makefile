@@ -1,5 +1,5 @@
 # Mavu: `make run` and `make test` set up a fresh Debian 12 machine by themselves.
-.PHONY: run build test bench stress deps resources format clean
+.PHONY: run build test bench stress package deps resources format clean
 
 deps:
 	@scripts/install-deps
@@ -24,6 +24,13 @@ stress: deps
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize --target stress_tests
 	@MAVU_STRESS_EVENTS=1000000 ctest --preset sanitize -R '^stress$$' --timeout 3000
+
+# The Debian package build-release/mavu_<version>_<arch>.deb. It holds the program
+# alone, so only the program is built, not the release build's benchmarks and tests.
+package: deps
+	@cmake --preset release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+	@cmake --build --preset release --target mavu
+	@cd build-release && cpack
 
 # Makes the embedded sounds and pictures and the program's icon anew from their generators.
 resources: build
