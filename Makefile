@@ -31,6 +31,7 @@ package: deps
 	@cmake --preset release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
 	@cmake --build --preset release --target mavu
 	@cd build-release && cpack
+	@packaging/check-install "$$(ls -t build-release/mavu_*.deb | head -1)" packaging/contents.txt >/dev/null
 
 # Makes the embedded sounds and pictures and the program's icon anew from their generators.
 resources: build
