@@ -1,5 +1,5 @@
 # Mavu: `make run` and `make test` set up a fresh Debian 12 machine by themselves.
-.PHONY: run build test bench stress deps resources format clean
+.PHONY: run build test bench stress package deps resources format clean
 
 deps:
 	@scripts/install-deps
@@ -26,11 +26,21 @@ stress: deps
 	@cmake --build --preset sanitize
 	@MAVU_STRESS_EVENTS=1000000 scripts/run-tests sanitize --timeout 3000
 
-# Makes the embedded sounds and pictures anew from their generators.
+# The Debian package build-release/mavu_<version>_<arch>.deb. It holds the program
+# alone, so only the program is built, not the release build's benchmarks and tests.
+package: deps
+	@cmake --preset release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+	@cmake --build --preset release --target mavu
+	@cd build-release && cpack
+	@packaging/check-install "$$(ls -t build-release/mavu_*.deb | head -1)" packaging/contents.txt >/dev/null
+
+# Makes the embedded sounds and pictures and the program's icon anew from their generators.
 resources: build
 	@python3 tools/makesounds.py
 	@cmake --build --preset default --target makepictures
 	@build/bin/makepictures resources/pictures
+	@cmake --build --preset default --target makeicon
+	@build/bin/makeicon resources/icons
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
