@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QWindow>
 
@@ -62,6 +63,7 @@ MainWindow::MainWindow() {
     m_background->setPicture(QStringLiteral("sunflowers.jpg"), true, 0.5);
 
     buildMenu();
+    buildKeys();
     buildPages();
     buildBottomStrip();
     buildFooters();
@@ -78,18 +80,48 @@ MainWindow::MainWindow() {
     click->setFont(times(15));
     setTextColour(click, kGrey);
 
+    // Enter presses the focused button, as Space does.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(true);
+
     keepBackgroundBehind();
 }
 
 void MainWindow::buildMenu() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("Datei"));
+    // With their mnemonics: Alt+D and Alt+H open the menus.
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Datei"));
     file->setObjectName(QStringLiteral("Datei1"));
-    QAction* quit = file->addAction(QStringLiteral("Beenden"));
+    QAction* quit = file->addAction(QStringLiteral("&Beenden"));
     quit->setObjectName(QStringLiteral("Beenden1"));
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Hilfe"));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     help->setObjectName(QStringLiteral("Hilfe2"));
-    QAction* notes = help->addAction(QStringLiteral("Hinweise"));
+    QAction* notes = help->addAction(QStringLiteral("H&inweise"));
     notes->setObjectName(QStringLiteral("Hinweise1"));
+}
+
+void MainWindow::buildKeys() {
+    // Ctrl+Tab and Ctrl+Shift+Tab step through the main tabs from anywhere in the
+    // window, as a click on the tab would: a running game takes the step back.
+    auto step = [this](const QKeySequence& keys, int by) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, by] {
+            const int count = m_pages->count();
+            m_pages->setCurrentIndex((m_pages->currentIndex() + by + count) % count);
+        });
+    };
+    step(QKeySequence(Qt::CTRL | Qt::Key_Tab), 1);
+    step(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1);
+    step(QKeySequence(Qt::CTRL | Qt::Key_Backtab), -1);
+    // The keys 1 to 7 choose the exercise's offers from the top, as a click on the
+    // offer does, while the exercise tab is shown and the offer can be clicked.
+    for (int slot = 1; slot <= 7; ++slot) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::Key_0 + slot), this);
+        connect(shortcut, &QShortcut::activated, this, [this, slot] {
+            auto* offer = m_client->findChild<Panel*>(QStringLiteral("Panel_Buch3_%1").arg(slot));
+            if (offer && offer->isVisible() && offer->isEnabled())
+                emit offer->clicked();
+        });
+    }
 }
 
 void MainWindow::buildPages() {

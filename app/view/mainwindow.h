@@ -55,6 +55,7 @@ protected:
 
 private:
     void buildMenu();
+    void buildKeys();
     void buildPages();
     void buildBottomStrip();
     void buildFooters();

@@ -307,8 +307,31 @@ void BoardGame::Image_01MouseDown(int book, CardKind kind) {
         FinishGame(s);
 }
 
+Screen::KeyboardTargets BoardGame::keyboardTargets(int n) const {
+    const SectionInfo& s = active();
+    const CardState& card = m_cards[static_cast<std::size_t>(n)];
+    Screen::KeyboardTargets keys;
+    keys.start = -1;
+    for (int row = 1; row <= s.rows; ++row) {
+        for (int column = 1; column <= board::kColumns; ++column) {
+            const int q = board::placeOf(s, column, row);
+            // The cursor starts on the card's own place, else on the first free one.
+            if (q == card.Place || (keys.start < 0 && !m_placeTaken[static_cast<std::size_t>(q)]))
+                keys.start = static_cast<int>(keys.places.size());
+            keys.places.push_back({kGrid.ColumnX[column], kGrid.RowY[row]});
+        }
+    }
+    keys.start = std::max(keys.start, 0);
+    keys.dealArea = {card.HomeLeft, card.HomeTop};
+    return keys;
+}
+
 void BoardGame::MoveControl(int n, CardKind kind) {
-    const auto [x, y] = m_platform.screen.dragCard(n, kind);
+    const Screen::Drop drop = m_platform.screen.dragCard(n, kind, keyboardTargets(n));
+    // Put back from the keyboard: nothing was dropped, nothing counts.
+    if (drop.putBack)
+        return;
+    const auto [x, y] = drop.at;
     m_currentBook = n;
     CardState& card = m_cards[static_cast<std::size_t>(n)];
     const int x0 = card.PosLeft, y0 = card.PosTop, p0 = card.Place;

@@ -119,6 +119,8 @@ private:
     void clockTick(const board::SectionInfo& s);
     void ShowClock(std::uint16_t seconds, std::uint16_t minutes);
     void MoveControl(int book, CardKind kind);
+    // Where the card of book n may go when it is picked up from the keyboard.
+    Screen::KeyboardTargets keyboardTargets(int n) const;
     void judge(const board::SectionInfo& s, int book);
     void FinishGame(const board::SectionInfo& s);
     void CheckAtEnd(const board::SectionInfo& s);

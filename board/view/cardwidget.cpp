@@ -4,10 +4,15 @@
 #include "catalogue/model/catalogue.h"
 
 #include <QEventLoop>
+#include <QFrame>
+#include <QHash>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace mavu::ui {
 namespace {
@@ -15,6 +20,21 @@ namespace {
 // How often a drag makes sure it still holds the pointer. Losing it sends no
 // event, and without the grab the release would never reach the card.
 constexpr int kGrabCheckMs = 100;
+
+// The place cursor of a card held from the keyboard: a bright frame around it.
+constexpr int kCursorWidth = 3;
+const QColor kCursorColour(255, 215, 0);
+
+bool isPickKey(const QKeyEvent* e) {
+    return e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
+
+// The card last made movable on each board, so that the cards take the focus in
+// the order they were dealt.
+QPointer<QWidget>& lastDealtOn(const QWidget* board) {
+    static QHash<const QWidget*, QPointer<QWidget>> last;
+    return last[board];
+}
 
 } // namespace
 
@@ -43,6 +63,15 @@ QString CardWidget::nameOf(int book, CardKind kind) {
 void CardWidget::setMovable(bool movable) {
     m_movable = movable;
     setAttribute(Qt::WA_TransparentForMouseEvents, !movable);
+    // A movable card takes the focus from the keyboard (not from a click, which
+    // would only draw the focus frame on a card being dragged).
+    setFocusPolicy(movable ? Qt::TabFocus : Qt::NoFocus);
+    if (movable) {
+        QPointer<QWidget>& last = lastDealtOn(parentWidget());
+        if (last && last != this)
+            QWidget::setTabOrder(last, this);
+        last = this;
+    }
 }
 
 void CardWidget::paintEvent(QPaintEvent*) {
@@ -52,7 +81,15 @@ void CardWidget::paintEvent(QPaintEvent*) {
         m_picture = paintCard(m_book, m_kind, ratio);
         m_pictureRatio = ratio;
     }
-    QPainter(this).drawPixmap(0, 0, m_picture);
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_picture);
+    if (hasFocus() && !m_keys) {
+        // The focus: a dark and a light dashed line, seen on every card picture.
+        p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+        p.setPen(QPen(Qt::white, 1, Qt::DashLine));
+        p.drawRect(rect().adjusted(2, 2, -3, -3));
+    }
 }
 
 void CardWidget::mousePressEvent(QMouseEvent* e) {
@@ -85,6 +122,138 @@ void CardWidget::hideEvent(QHideEvent*) {
 void CardWidget::endDrag() {
     if (m_drag)
         m_drag->quit();
+}
+
+void CardWidget::keyPressEvent(QKeyEvent* e) {
+    if (m_keys) {
+        heldKey(e);
+        return;
+    }
+    if (!isPickKey(e) || e->isAutoRepeat() || !m_movable || m_drag) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    // Picked up from the keyboard: the model answers the press as a click's, and
+    // asks for the drop from here.
+    m_keyPicked = true;
+    const QPointer<CardWidget> alive(this);
+    emit pressed(m_book, m_kind);
+    if (alive)
+        m_keyPicked = false;
+}
+
+Screen::Drop CardWidget::dragToDrop(const Screen::KeyboardTargets& keys) {
+    if (m_keyPicked)
+        return keyboardDrop(keys);
+    const QPoint at = dragToDrop();
+    return {{at.x(), at.y()}, false};
+}
+
+Screen::Drop CardWidget::keyboardDrop(const Screen::KeyboardTargets& keys) {
+    const QPoint start = pos();
+    if (m_drag || keys.places.empty() || !isVisible())
+        return {{start.x(), start.y()}, true};
+
+    QEventLoop loop;
+    m_drag = &loop;
+    m_keys = &keys;
+    m_cursor = m_cursorBefore = std::clamp(keys.start, 0, static_cast<int>(keys.places.size()) - 1);
+    m_keyDrop = {{start.x(), start.y()}, true};
+    m_cursorFrame = new QFrame(parentWidget());
+    m_cursorFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_cursorFrame->setLineWidth(kCursorWidth);
+    QPalette pal = m_cursorFrame->palette();
+    pal.setColor(QPalette::WindowText, kCursorColour);
+    m_cursorFrame->setPalette(pal);
+    m_cursorFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The keys and the pointer belong to the held card until it is let go.
+    setFocus(Qt::OtherFocusReason);
+    grabKeyboard();
+    grabMouse();
+    showCursor();
+    m_cursorFrame->show();
+
+    const QPointer<CardWidget> alive(this);
+    loop.exec();
+    if (!alive)
+        return {{}, true};
+    m_drag = nullptr;
+    m_keys = nullptr;
+    delete m_cursorFrame;
+    m_cursorFrame = nullptr;
+    if (keyboardGrabber() == this)
+        releaseKeyboard();
+    if (mouseGrabber() == this)
+        releaseMouse();
+    // Put back, it lies where it was; dropped, the model moves it.
+    if (m_keyDrop.putBack)
+        move(start);
+    update();
+    return m_keyDrop;
+}
+
+void CardWidget::heldKey(QKeyEvent* e) {
+    const int places = static_cast<int>(m_keys->places.size());
+    const bool inDealArea = m_cursor == places;
+    switch (e->key()) {
+    case Qt::Key_Up:
+        if (!inDealArea && m_cursor >= 3)
+            m_cursor -= 3;
+        break;
+    case Qt::Key_Down:
+        if (!inDealArea && m_cursor + 3 < places)
+            m_cursor += 3;
+        break;
+    case Qt::Key_Left:
+        if (inDealArea)
+            m_cursor = m_cursorBefore;
+        else if (m_cursor % 3 > 0)
+            --m_cursor;
+        break;
+    case Qt::Key_Right:
+        if (!inDealArea && m_cursor % 3 < 2) {
+            ++m_cursor;
+        } else if (!inDealArea) {
+            // From the right column on to the deal area, and back again by Left.
+            m_cursorBefore = m_cursor;
+            m_cursor = places;
+        }
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const Screen::Point at =
+            inDealArea ? m_keys->dealArea : m_keys->places[static_cast<std::size_t>(m_cursor)];
+        m_keyDrop = {at, false};
+        endDrag();
+        return;
+    }
+    case Qt::Key_Escape:
+        m_keyDrop.putBack = true;
+        endDrag();
+        return;
+    default:
+        // Nothing else while a card is held: not even Tab takes the focus away.
+        e->accept();
+        return;
+    }
+    showCursor();
+}
+
+void CardWidget::showCursor() {
+    const int places = static_cast<int>(m_keys->places.size());
+    const Screen::Point at =
+        m_cursor == places ? m_keys->dealArea : m_keys->places[static_cast<std::size_t>(m_cursor)];
+    move(at.x, at.y);
+    raise();
+    m_cursorFrame->setGeometry(
+        geometry().adjusted(-kCursorWidth, -kCursorWidth, kCursorWidth, kCursorWidth));
+    m_cursorFrame->raise();
+    // The place the card would go to, by its number, or the deal area.
+    const int firstPlace = m_book <= kLastHebrewBook ? 1 : kFirstGreekBook;
+    m_cursorFrame->setAccessibleName(m_cursor == places
+                                         ? QStringLiteral("Ablage")
+                                         : QStringLiteral("Platz %1").arg(firstPlace + m_cursor));
 }
 
 QPoint CardWidget::dragToDrop() {

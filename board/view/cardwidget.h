@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class QEventLoop;
+class QFrame;
 
 namespace mavu::ui {
 
@@ -36,8 +37,12 @@ public:
     // on top and follows the pointer, grabbed where it was pressed, until the
     // button is released. Returns the card's top-left in board coordinates then,
     // which may lie off the board. All other events go on meanwhile.
-    QPoint dragToDrop() override;
+    QPoint dragToDrop();
+    // The same for the press the model answers: picked up from the keyboard, the
+    // card follows a place cursor over `keys` instead.
+    Screen::Drop dragToDrop(const Screen::KeyboardTargets& keys) override;
     bool isDragging() const { return m_drag != nullptr; }
+    bool isHeldByKeyboard() const { return m_keys != nullptr; }
 
 signals:
     void pressed(int book, mavu::CardKind kind);
@@ -48,9 +53,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void endDrag();
+    Screen::Drop keyboardDrop(const Screen::KeyboardTargets& keys);
+    void heldKey(QKeyEvent* event);
+    void showCursor();
 
     const int m_book;
     const CardKind m_kind;
@@ -60,6 +69,15 @@ private:
     QPoint m_grabOffset; // where in the card the pointer took hold of it
     Qt::MouseButton m_grabButton = Qt::NoButton;
     QEventLoop* m_drag = nullptr; // the loop of a running drag
+    // Held from the keyboard: the targets, the cursor (an index into the places;
+    // one past them is the deal area), the place it came to the deal area from,
+    // the frame that shows it, and how the hold ended.
+    bool m_keyPicked = false;
+    const Screen::KeyboardTargets* m_keys = nullptr;
+    int m_cursor = 0;
+    int m_cursorBefore = 0;
+    QFrame* m_cursorFrame = nullptr;
+    Screen::Drop m_keyDrop;
 };
 
 } // namespace mavu::ui

@@ -108,14 +108,28 @@ public:
     virtual void setCardMovable(int book, CardKind kind, bool movable) = 0;
     virtual void moveCard(int book, CardKind kind, int left, int top) = 0;
     virtual void raiseCard(int book, CardKind kind) = 0;
-    // Lets the user drag the pressed card, the button still held; returns on the
-    // release with the card's top-left in board pixels, negative off the board.
-    // Every other event is handled meanwhile.
     struct Point {
         int x = 0;
         int y = 0;
     };
-    virtual Point dragCard(int book, CardKind kind) = 0;
+    // Where a card picked up from the keyboard may be put: the places of its board
+    // in order, three to a row, the one a place cursor starts on, and the card's
+    // dealt position in the deal area.
+    struct KeyboardTargets {
+        std::vector<Point> places;
+        int start = 0;
+        Point dealArea;
+    };
+    // Where the user let go of a card, in board pixels of its top-left, negative off
+    // the board; or that the card was put back where it was, which drops nothing.
+    struct Drop {
+        Point at;
+        bool putBack = false;
+    };
+    // Lets the user move the pressed card: with the mouse, the button still held,
+    // until the release; picked up from the keyboard, with a place cursor over
+    // `keys` until the drop key. Every other event is handled meanwhile.
+    virtual Drop dragCard(int book, CardKind kind, const KeyboardTargets& keys) = 0;
 
     // Another window of the program (the book list "TForm2", the notes "TForm3"):
     // shown modally, the call returns when the window has closed, by any means.

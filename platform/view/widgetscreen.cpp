@@ -191,12 +191,11 @@ void WidgetScreen::raiseCard(int book, CardKind kind) {
         c->cardWidget().raise();
 }
 
-Screen::Point WidgetScreen::dragCard(int book, CardKind kind) {
+Screen::Drop WidgetScreen::dragCard(int book, CardKind kind, const KeyboardTargets& keys) {
     CardControl* c = card(book, kind);
     if (!c)
         return {};
-    const QPoint drop = c->dragToDrop();
-    return {drop.x(), drop.y()};
+    return c->dragToDrop(keys);
 }
 
 void WidgetScreen::showModal(std::string_view name) {

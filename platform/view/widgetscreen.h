@@ -35,8 +35,9 @@ public:
     virtual QWidget& cardWidget() = 0;
     // A card that is not movable takes no presses.
     virtual void setMovable(bool movable) = 0;
-    // Follows the pointer while the button is held; returns the top-left at the release.
-    virtual QPoint dragToDrop() = 0;
+    // Follows the pointer while the button is held, or a place cursor while the card
+    // is held from the keyboard; returns where it was let go, in board pixels.
+    virtual Screen::Drop dragToDrop(const Screen::KeyboardTargets& keys) = 0;
 };
 
 class WidgetScreen : public Screen {
@@ -62,7 +63,7 @@ public:
     void setCardMovable(int book, CardKind kind, bool movable) override;
     void moveCard(int book, CardKind kind, int left, int top) override;
     void raiseCard(int book, CardKind kind) override;
-    Point dragCard(int book, CardKind kind) override;
+    Drop dragCard(int book, CardKind kind, const KeyboardTargets& keys) override;
 
     void showModal(std::string_view window) override;
     void closeWindow(std::string_view window) override;

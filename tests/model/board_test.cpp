@@ -323,6 +323,45 @@ TEST_F(Board, ADropOntoATakenPlaceIsRefusedAndBothPlacesStayTaken) {
     EXPECT_EQ(gri().Laid, 1);
 }
 
+TEST_F(Board, AKeyboardDropIsTheDropOnThePlaceOrIntoTheDealArea) {
+    using To = test::RecordingScreen::KeyDrop::To;
+    startBooks(); // the Greek board, "Sofort prüfen"
+    auto keyDrop = [&](int book, To to, int place = -1) {
+        t.screen.keyDrops.push_back({to, place});
+        run([&] { game().Image_01MouseDown(book, CardKind::Book); });
+    };
+    // The cursor starts on the first free place: 40 is free, then 41 once 40 is taken.
+    keyDrop(40, To::Place);
+    const auto& keys = t.screen.offered;
+    ASSERT_EQ(keys.places.size(), 27u); // nine rows of three
+    EXPECT_EQ(keys.start, 0);
+    EXPECT_EQ(keys.places[4].x, kGrid.ColumnX[2]); // place 44: row 2, column 2
+    EXPECT_EQ(keys.places[4].y, kGrid.RowY[2]);
+    EXPECT_EQ(game().card(40).Place, 40);
+    EXPECT_EQ(gri().Laid, 1);
+    // A wrong card onto place 45 by the keyboard counts an error as the mouse would.
+    keyDrop(46, To::Place, 5);
+    EXPECT_EQ(t.screen.offered.start, 1);
+    EXPECT_EQ(game().card(46).Place, 45);
+    EXPECT_EQ(gri().Errors, 1);
+    // Picked up again, the cursor starts on its own place; put back, nothing counts,
+    // though a drop back onto its own place would be judged again.
+    keyDrop(46, To::PutBack);
+    EXPECT_EQ(t.screen.offered.start, 5);
+    EXPECT_EQ(gri().Errors, 1);
+    EXPECT_EQ(gri().Laid, 2);
+    EXPECT_EQ(game().card(46).Place, 45);
+    EXPECT_EQ(game().currentBook(), 46);
+    // Into the deal area: the card's dealt position, and the count falls.
+    const CardState dealt = game().card(46);
+    keyDrop(46, To::DealArea);
+    EXPECT_EQ(game().card(46).Place, 0);
+    EXPECT_EQ(game().card(46).PosLeft, dealt.HomeLeft);
+    EXPECT_EQ(game().card(46).PosTop, dealt.HomeTop);
+    EXPECT_EQ(keys.dealArea.x, dealt.HomeLeft);
+    EXPECT_EQ(gri().Laid, 1);
+}
+
 TEST_F(Board, APressOnACardThatCannotMoveFallsThrough) {
     // At start-up every book card lies fixed on its place.
     const auto before = t.screen.card(45, CardKind::Book);

@@ -1,7 +1,7 @@
 // Long streams of random input on the virtual clock: presses, drags to anywhere
-// (off the board too), start and stop, tab changes, option and sound clicks, many
-// of them arriving inside paced pauses. After every event the game's bookkeeping
-// must hold. MAVU_STRESS_EVENTS sets the length of the stream.
+// (off the board too) and drops from the keyboard, start and stop, tab changes, option and sound
+// clicks, many of them arriving inside paced pauses. After every event the game's bookkeeping must
+// hold. MAVU_STRESS_EVENTS sets the length of the stream.
 #include "tests/testbed/testprogram.h"
 
 #include <gtest/gtest.h>
@@ -116,9 +116,25 @@ private:
             at = {between(-300, 1000), between(-300, 800)};
         }
         t.screen.drops.clear();
-        t.screen.drops.push_back(at);
+        t.screen.keyDrops.clear();
+        std::string to = std::to_string(at.x) + "," + std::to_string(at.y);
+        if (pick(4) == 0) {
+            // From the keyboard: onto one of the board's places, into the deal area,
+            // or put back.
+            using To = test::RecordingScreen::KeyDrop::To;
+            const int r = pick(6);
+            const test::RecordingScreen::KeyDrop key =
+                r == 0   ? test::RecordingScreen::KeyDrop{To::DealArea, -1}
+                : r == 1 ? test::RecordingScreen::KeyDrop{To::PutBack, -1}
+                : r == 2 ? test::RecordingScreen::KeyDrop{To::Place, -1}
+                         : test::RecordingScreen::KeyDrop{To::Place, between(0, s.size() - 1)};
+            t.screen.keyDrops.push_back(key);
+            to = "keys " + std::to_string(r) + "/" + std::to_string(key.place);
+        } else {
+            t.screen.drops.push_back(at);
+        }
         note("press " + std::to_string(book) + (kind == CardKind::Book ? " book" : " writer") +
-             " to " + std::to_string(at.x) + "," + std::to_string(at.y));
+             " to " + to);
         game().Image_01MouseDown(book, kind);
     }
 

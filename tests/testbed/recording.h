@@ -67,13 +67,29 @@ public:
         card(book, k).top = top;
     }
     void raiseCard(int book, CardKind k) override { toFront(cardName(book, k)); }
-    // Drops the card at the next scripted point; without one it stays where it is.
-    Point dragCard(int book, CardKind k) override {
+    // Drops the card by the next scripted key drop, else at the next scripted point;
+    // without either it stays where it is.
+    Drop dragCard(int book, CardKind k, const KeyboardTargets& keys) override {
+        offered = keys;
+        if (!keyDrops.empty()) {
+            const KeyDrop d = keyDrops.front();
+            keyDrops.pop_front();
+            switch (d.to) {
+            case KeyDrop::To::Place:
+                return {
+                    keys.places.at(static_cast<std::size_t>(d.place < 0 ? keys.start : d.place)),
+                    false};
+            case KeyDrop::To::DealArea:
+                return {keys.dealArea, false};
+            case KeyDrop::To::PutBack:
+                return {{}, true};
+            }
+        }
         if (drops.empty())
-            return {card(book, k).left, card(book, k).top};
+            return {{card(book, k).left, card(book, k).top}, false};
         const Point p = drops.front();
         drops.pop_front();
-        return p;
+        return {p, false};
     }
 
     // A modal window runs the script a test gave for it, then is closed.
@@ -109,6 +125,15 @@ public:
     const std::vector<std::string>& stacking() const { return m_stacking; }
 
     std::deque<Point> drops;
+    // A drop from the keyboard: onto one of the places the model offers (by index;
+    // -1 for the one the place cursor starts on), into the deal area, or put back.
+    struct KeyDrop {
+        enum class To { Place, DealArea, PutBack } to = To::Place;
+        int place = -1;
+    };
+    std::deque<KeyDrop> keyDrops;
+    // What the model offered a keyboard drop at the last pick-up.
+    KeyboardTargets offered;
     std::map<std::string, std::function<void()>> modalScripts;
     std::map<std::string, int> modalOpenings;
     std::map<std::string, std::vector<std::string>> lists;
