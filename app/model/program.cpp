@@ -2,6 +2,7 @@
 
 #include "app/model/timings.h"
 #include "catalogue/model/catalogue.h"
+#include "catalogue/model/notestext.h"
 
 #include <string>
 

@@ -8,8 +8,8 @@ namespace {
 constexpr std::array<std::string_view, kNotesLines + 1> kNotes = {
     "",
     /*  1 */ " Dieses Programm wird kostenlos weitergegeben. Es wird",
-    /*  2 */ " keine Haftung übernommen für Schäden durch",
-    /*  3 */ " den Gebrauch oder die Anwendung dieses Programmes.",
+    /*  2 */ " keine Haftung übernommen für Schäden durch den",
+    /*  3 */ " Gebrauch dieses Programmes.",
     /*  4 */ " ",
     /*  5 */ " ",
     /*  6 */ " ",

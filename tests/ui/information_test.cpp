@@ -3,6 +3,7 @@
 #include "app/view/programhost.h"
 #include "tests/ui/windowtest.h"
 
+#include <QDialog>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -17,6 +18,22 @@
 using mavu::test::Placement;
 using mavu::ui::ProgramHost;
 
+namespace {
+
+// The lines that a text field breaks into more than one row at its own width and
+// in its own font, each as "line: text" counted from 0.
+QStringList wrappedLines(QPlainTextEdit* text) {
+    QStringList wrapped;
+    for (QTextBlock b = text->document()->firstBlock(); b.isValid(); b = b.next()) {
+        text->document()->documentLayout()->blockBoundingRect(b); // lays the line out
+        if (b.layout()->lineCount() != 1)
+            wrapped.append(QStringLiteral("%1: %2").arg(b.blockNumber()).arg(b.text()));
+    }
+    return wrapped;
+}
+
+} // namespace
+
 class InformationTest : public QObject {
     Q_OBJECT
 private slots:
@@ -29,6 +46,7 @@ private slots:
     void pageStrip();
     void readingTexts_data();
     void readingTexts();
+    void notesLinesFitTheirField();
     void genealogyLinesUpUnderItsHeading();
     void writersLineUpUnderTheirHeading();
     void choosingAPageBringsItsTextForward();
@@ -141,11 +159,26 @@ void InformationTest::readingTexts() {
     QCOMPARE(font.pixelSize(), 15);
     QCOMPARE(text->palette().color(QPalette::Base), mavu::ui::kCream);
     // Every line fits the field: no line is broken in two, which would tear the tables.
-    text->document()->documentLayout()->documentSize(); // lays out every line
-    for (QTextBlock b = text->document()->firstBlock(); b.isValid(); b = b.next())
-        QVERIFY2(
-            b.layout()->lineCount() <= 1,
-            qPrintable(QStringLiteral("line %1 wraps: %2").arg(b.blockNumber() + 1).arg(b.text())));
+    const QStringList wrapped = wrappedLines(text);
+    QVERIFY2(wrapped.isEmpty(), qPrintable(wrapped.join(QLatin1Char('\n'))));
+}
+
+void InformationTest::notesLinesFitTheirField() {
+    QDialog* notes = m_host->notes();
+    notes->show(); // laid out at the field's real width
+    QVERIFY(QTest::qWaitForWindowExposed(notes));
+    auto* text = mavu::test::control<QPlainTextEdit>(notes, QStringLiteral("Memo2"));
+    QCOMPARE(QFontInfo(text->font()).pixelSize(), 15);
+    QCOMPARE(text->blockCount(), 88);
+    // The credit stands whole at the end of line 3, as in the status bar.
+    const QString credit = widget<QLabel>(QStringLiteral("StatusBar1.1"))->text();
+    QVERIFY(!credit.trimmed().isEmpty());
+    QVERIFY2(
+        text->document()->findBlockByNumber(3).text().endsWith(QLatin1Char(' ') + credit.trimmed()),
+        qPrintable(credit));
+    const QStringList wrapped = wrappedLines(text);
+    notes->hide();
+    QVERIFY2(wrapped.isEmpty(), qPrintable(wrapped.join(QLatin1Char('\n'))));
 }
 
 void InformationTest::checkColumns(const QString& memoName, const QString& headingName,
