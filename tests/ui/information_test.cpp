@@ -1,6 +1,7 @@
 // The information tab, offscreen: the reading page strip, the four texts as laid
 // out, their tables in line with the headings above them, and the choice of a page.
 #include "app/view/programhost.h"
+#include "catalogue/model/catalogue.h"
 #include "tests/ui/windowtest.h"
 
 #include <QDialog>
@@ -32,6 +33,35 @@ QStringList wrappedLines(QPlainTextEdit* text) {
     return wrapped;
 }
 
+// The book that a reading text means by a name, 0 for none: the catalogue's name,
+// the name on its card, or the full name of an abbreviated one ("Apostelgesch.").
+int bookNamed(const QString& name) {
+    for (int n = 1; n <= mavu::kBookCount; ++n) {
+        const QString table = QString::fromUtf8(mavu::bookName(n));
+        if (name == table || name == QString::fromUtf8(mavu::bookCardText(n)) ||
+            (table.endsWith(QLatin1Char('.')) && name.startsWith(table.chopped(1))))
+            return n;
+    }
+    return 0;
+}
+
+// The writer mark that ends a writer's name or a book's entry, if any.
+QString markOf(const QString& entry) {
+    return entry.endsWith(QLatin1Char(mavu::kEvidenceMark)) ||
+                   entry.endsWith(QLatin1Char(mavu::kInferenceMark))
+               ? entry.right(1)
+               : QString();
+}
+
+// The catalogue's writer of a book: the first name of it, and its mark.
+QString firstWriter(int book) {
+    return QString::fromUtf8(mavu::writerName(book))
+        .split(QRegularExpression(QStringLiteral("[,. *?]")))[0];
+}
+QString writerMark(int book) {
+    return markOf(QString::fromUtf8(mavu::writerName(book)));
+}
+
 } // namespace
 
 class InformationTest : public QObject {
@@ -49,6 +79,7 @@ private slots:
     void notesLinesFitTheirField();
     void genealogyLinesUpUnderItsHeading();
     void writersLineUpUnderTheirHeading();
+    void writersAgreeWithTheCatalogue();
     void choosingAPageBringsItsTextForward();
     void aChoiceFromABoardChangesNothing();
 
@@ -270,6 +301,68 @@ void InformationTest::writersLineUpUnderTheirHeading() {
         QStringLiteral("Memo_Schreiber"), QStringLiteral("Label105"),
         {"Schreiber", QString::fromUtf8("Tätigkeiten"), "Vollend. der Schriften", "Schriften"},
         QRegularExpression(QStringLiteral("^[ \\d]\\d \\S")), 40);
+}
+
+void InformationTest::writersAgreeWithTheCatalogue() {
+    m_host->mainWindow().pages()->setCurrentIndex(2);
+    // The Bible page's two tables: one row for each book, its writer in the second
+    // column, with the catalogue's mark.
+    QList<int> rows(mavu::kBookCount + 1, 0);
+    const QRegularExpression tableRow(QStringLiteral("^(\\S+) {2,}(\\S+(?: \\S+)*?),? {2,}"));
+    for (QTextBlock b =
+             widget<QPlainTextEdit>(QStringLiteral("Memo_Bibel"))->document()->firstBlock();
+         b.isValid(); b = b.next()) {
+        const auto m = tableRow.match(b.text());
+        const int n = m.hasMatch() ? bookNamed(m.captured(1)) : 0;
+        if (n == 0)
+            continue;
+        ++rows[n];
+        const QString writer = m.captured(2);
+        const QString where =
+            QStringLiteral("Bibel, line %1: %2").arg(b.blockNumber() + 1).arg(b.text());
+        QVERIFY2(writer.startsWith(firstWriter(n)), qPrintable(where));
+        QVERIFY2(markOf(writer) == writerMark(n), qPrintable(where));
+    }
+    for (int n = 1; n <= mavu::kBookCount; ++n)
+        QVERIFY2(rows[n] == 1, mavu::bookName(n).data());
+    // The writers' page: every book in the writings column of its writer's row,
+    // marked as in the catalogue.
+    QList<QStringList> writers(mavu::kBookCount + 1);
+    const QTextDocument* page =
+        widget<QPlainTextEdit>(QStringLiteral("Memo_Schreiber"))->document();
+    const QRegularExpression writerRow(QStringLiteral("^[ \\d]\\d (\\S+)"));
+    const QRegularExpression book(QStringLiteral("^((?:\\d\\.)?\\w+)([*?]?)"),
+                                  QRegularExpression::UseUnicodePropertiesOption);
+    QString writer;
+    qsizetype writings = -1; // where the writings column begins
+    for (QTextBlock b = page->firstBlock(); b.isValid(); b = b.next()) {
+        const QString line = b.text();
+        if (const auto m = writerRow.match(line); m.hasMatch()) {
+            writer = m.captured(1);
+            if (writings < 0)
+                writings = line.indexOf(QStringLiteral("Genesis"));
+        } else if (writer.isEmpty() || line.isEmpty() || !line.front().isSpace()) {
+            if (!writer.isEmpty())
+                break; // the end of the table
+            continue;
+        }
+        QVERIFY(writings > 0);
+        for (const QString& item : line.mid(writings).split(QLatin1Char(','))) {
+            const auto m = book.match(item.trimmed());
+            const int n = m.hasMatch() ? bookNamed(m.captured(1)) : 0;
+            if (n == 0)
+                continue;
+            writers[n].append(writer);
+            QVERIFY2(
+                m.captured(2) == writerMark(n),
+                qPrintable(
+                    QStringLiteral("Schreiber, line %1: %2").arg(b.blockNumber() + 1).arg(line)));
+        }
+    }
+    for (int n = 1; n <= mavu::kBookCount; ++n)
+        QVERIFY2(writers[n].contains(firstWriter(n)),
+                 qPrintable(QString::fromUtf8(mavu::bookName(n)) + QLatin1Char(':') +
+                            writers[n].join(QLatin1Char(' '))));
 }
 
 QString InformationTest::frontPanel() {
