@@ -13,8 +13,11 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointF>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QTransform>
 
@@ -253,7 +256,31 @@ Rgb starColour(Random& rng) {
     return rgb8(255, 205, 160);
 }
 
-QImage makeGalaxy() {
+// Where the Greek board writes the position of each place, "(1)" … "(27)", on this
+// picture: the labels' left edges and tops on the board (a pixel below the rows'
+// numbers), less the picture's own place there (3, 12). Their dark red letters
+// need a light ground and the light place numbers just beside them a dark one,
+// so each position gets a small pale tag of its own.
+constexpr double kPositionLefts[] = {84 - 3, 212 - 3, 348 - 3};
+constexpr double kPositionTops[] = {21 - 12,  57 - 12,  97 - 12,  137 - 12, 177 - 12,
+                                    213 - 12, 253 - 12, 293 - 12, 329 - 12};
+
+// A tag: from just left of the label to past its end, a pixel above and below its
+// letters. "(1)" … "(9)" in the first three rows are narrower than the rest.
+QRectF positionTag(int row, int column) {
+    return {kPositionLefts[column] - 2, kPositionTops[row] - 1, row < 3 ? 24.0 : 32.0, 21.0};
+}
+
+// How far a point lies outside a rounded rectangle (negative inside).
+double outsideRoundedRect(double x, double y, const QRectF& r, double radius) {
+    const double hx = r.width() / 2 - radius, hy = r.height() / 2 - radius;
+    const double qx = std::abs(x - r.center().x()) - hx;
+    const double qy = std::abs(y - r.center().y()) - hy;
+    return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) -
+           radius;
+}
+
+QImage makeGalaxy(bool positionTags) {
     const int W = 437, H = 575;
     Canvas sky(W, H);
     Noise nebula(11), warp(12), dust(13), clumps(14), mottle(15);
@@ -270,7 +297,9 @@ QImage makeGalaxy() {
     });
 
     // The galaxy is a flat disc, turned by `angle` and tilted so that it looks squashed.
-    const double cx = W * 0.5, cy = H * 0.485, scale = 215.0;
+    // Its bright core lies between the second and the third column of places, away
+    // from the light place numbers, which need the dark sky behind them.
+    const double cx = 281.0, cy = 280.0, scale = 215.0;
     const double angle = -52.0 * Pi / 180.0, tilt = 0.58;
     const double ca = std::cos(angle), sa = std::sin(angle);
     const double pitch = std::tan(21.0 * Pi / 180.0);
@@ -385,6 +414,29 @@ QImage makeGalaxy() {
         auto tone = [](double v) { return 1.0 - std::exp(-v * 1.15); };
         return Rgb{tone(l.r), tone(l.g), tone(l.b)};
     });
+    if (positionTags) {
+        // Frosted tags, lit from above, a faint glow around them; the sky shows
+        // through a little.
+        sky.forEach([&](int x, int y, const Rgb& c) {
+            const double px = x + 0.5, py = y + 0.5;
+            double out = 1e9; // from the nearest tag
+            QRectF nearest;
+            for (int row = 0; row < 9; ++row)
+                for (int column = 0; column < 3; ++column) {
+                    const QRectF tag = positionTag(row, column);
+                    const double d = outsideRoundedRect(px, py, tag, 4.5);
+                    if (d < out) {
+                        out = d;
+                        nearest = tag;
+                    }
+                }
+            const double cover = clamp01(0.5 - out); // smooth edges
+            const double glow = out > 0 ? 0.12 * std::exp(-out / 2.0) : 0.0;
+            const double down = clamp01((py - nearest.top()) / nearest.height());
+            const Rgb face = mix(rgb8(244, 242, 252), rgb8(208, 208, 230), down);
+            return mix(c + rgb8(200, 200, 235) * glow, face, cover * 0.9);
+        });
+    }
     return sky.toImage(1);
 }
 
@@ -1012,7 +1064,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    bool ok = save(makeGalaxy(), folder, "galaxy.jpg", 85);
+    bool ok = save(makeGalaxy(false), folder, "galaxy.jpg", 85);
+    ok = save(makeGalaxy(true), folder, "galaxy_greek.jpg", 85) && ok;
     const QImage wood = makeWood(405, 500);
     ok = save(framed(wood, rgb8(40, 140, 62), 5), folder, "wood_green.jpg", 85) && ok;
     ok = save(framed(wood, rgb8(40, 86, 190), 5), folder, "wood_blue.jpg", 85) && ok;
