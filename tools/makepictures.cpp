@@ -443,6 +443,10 @@ QImage makeGalaxy(bool positionTags) {
 // ---------------------------------------------------------------------------------------------
 // Wood: a board of planks with a coloured frame.
 
+// The knot of the wood, centre and half axes in pixels.
+const QPointF kKnot(21, 487);
+const QSizeF kKnotRadii(27, 17);
+
 QImage makeWood(int W, int H) {
     Noise bend(21), fibre(22), figure(23), pores(24);
     Random rng(2002);
@@ -520,6 +524,19 @@ QImage makeWood(int W, int H) {
         double darkness = 0.7 * latewood + 0.24 * streak + 0.14 * broad + 0.14 * pore;
         darkness = std::clamp(darkness + 0.1, 0.0, 1.0);
         Rgb c = mix(early, late, darkness) * b->tint;
+
+        // A dark knot in the bottom left corner, half under the frame, ringed by
+        // the grain that grew around it. The Greek board's silver "click" lies on it.
+        const double kx = (px - kKnot.x()) / kKnotRadii.width();
+        const double ky = (py - kKnot.y()) / kKnotRadii.height();
+        const double k = std::hypot(kx, ky) * (1.0 + 0.05 * bend.fbm(kx * 0.8 + 5.0, ky * 0.8, 3));
+        const double heart = 1.0 - smoothstep(0.88, 1.0, k);
+        const double rings = std::pow(0.5 + 0.5 * std::cos((k - 1.0) * 2.0 * Pi * 2.4), 2.0);
+        const double around = (1.0 - smoothstep(1.0, 1.9, k)) * (1.0 - heart);
+        const double inner = 0.5 + 0.5 * std::cos(k * 2.0 * Pi * 3.2);
+        const Rgb knot = mix(rgb8(50, 26, 11), rgb8(82, 44, 19), 0.6 * inner * k + 0.2 * streak);
+        c = mix(c, late * b->tint, around * rings * 0.6);
+        c = mix(c, knot, heart);
 
         // Joints between boards: a dark gap with a slightly rounded edge either side.
         const double dxl = px - b->x0, dxr = b->x1 - px;
