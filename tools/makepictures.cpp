@@ -1044,12 +1044,14 @@ QImage makeDisplay() {
     return c.toImage(8);
 }
 
+// White at the top, where the counters and the clock show their digits (the red
+// error count needs all the light it can get), to light blue at the bottom.
 QImage makeGradient() {
     const int W = 123, H = 50;
     Canvas c(W, H);
     c.forEach([&](int x, int y, const Rgb&) {
-        const double t = 0.85 * (y + 0.5) / H + 0.15 * (x + 0.5) / W;
-        return mix(rgb8(166, 206, 240), rgb8(246, 250, 255), smoothstep(0.0, 1.0, t));
+        const double t = 0.85 * smoothstep(0.42, 1.0, (y + 0.5) / H) + 0.15 * (x + 0.5) / W;
+        return mix(rgb8(252, 253, 255), rgb8(166, 206, 240), t);
     });
     return c.toImage(9);
 }
