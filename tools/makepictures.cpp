@@ -13,8 +13,11 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointF>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QTransform>
 
@@ -253,7 +256,31 @@ Rgb starColour(Random& rng) {
     return rgb8(255, 205, 160);
 }
 
-QImage makeGalaxy() {
+// Where the Greek board writes the position of each place, "(1)" … "(27)", on this
+// picture: the labels' left edges and tops on the board (a pixel below the rows'
+// numbers), less the picture's own place there (3, 12). Their dark red letters
+// need a light ground and the light place numbers just beside them a dark one,
+// so each position gets a small pale tag of its own.
+constexpr double kPositionLefts[] = {84 - 3, 212 - 3, 348 - 3};
+constexpr double kPositionTops[] = {21 - 12,  57 - 12,  97 - 12,  137 - 12, 177 - 12,
+                                    213 - 12, 253 - 12, 293 - 12, 329 - 12};
+
+// A tag: from just left of the label to past its end, a pixel above and below its
+// letters. "(1)" … "(9)" in the first three rows are narrower than the rest.
+QRectF positionTag(int row, int column) {
+    return {kPositionLefts[column] - 2, kPositionTops[row] - 1, row < 3 ? 24.0 : 32.0, 21.0};
+}
+
+// How far a point lies outside a rounded rectangle (negative inside).
+double outsideRoundedRect(double x, double y, const QRectF& r, double radius) {
+    const double hx = r.width() / 2 - radius, hy = r.height() / 2 - radius;
+    const double qx = std::abs(x - r.center().x()) - hx;
+    const double qy = std::abs(y - r.center().y()) - hy;
+    return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) -
+           radius;
+}
+
+QImage makeGalaxy(bool positionTags) {
     const int W = 437, H = 575;
     Canvas sky(W, H);
     Noise nebula(11), warp(12), dust(13), clumps(14), mottle(15);
@@ -270,7 +297,9 @@ QImage makeGalaxy() {
     });
 
     // The galaxy is a flat disc, turned by `angle` and tilted so that it looks squashed.
-    const double cx = W * 0.5, cy = H * 0.485, scale = 215.0;
+    // Its bright core lies between the second and the third column of places, away
+    // from the light place numbers, which need the dark sky behind them.
+    const double cx = 281.0, cy = 280.0, scale = 215.0;
     const double angle = -52.0 * Pi / 180.0, tilt = 0.58;
     const double ca = std::cos(angle), sa = std::sin(angle);
     const double pitch = std::tan(21.0 * Pi / 180.0);
@@ -385,11 +414,38 @@ QImage makeGalaxy() {
         auto tone = [](double v) { return 1.0 - std::exp(-v * 1.15); };
         return Rgb{tone(l.r), tone(l.g), tone(l.b)};
     });
+    if (positionTags) {
+        // Frosted tags, lit from above, a faint glow around them; the sky shows
+        // through a little.
+        sky.forEach([&](int x, int y, const Rgb& c) {
+            const double px = x + 0.5, py = y + 0.5;
+            double out = 1e9; // from the nearest tag
+            QRectF nearest;
+            for (int row = 0; row < 9; ++row)
+                for (int column = 0; column < 3; ++column) {
+                    const QRectF tag = positionTag(row, column);
+                    const double d = outsideRoundedRect(px, py, tag, 4.5);
+                    if (d < out) {
+                        out = d;
+                        nearest = tag;
+                    }
+                }
+            const double cover = clamp01(0.5 - out); // smooth edges
+            const double glow = out > 0 ? 0.12 * std::exp(-out / 2.0) : 0.0;
+            const double down = clamp01((py - nearest.top()) / nearest.height());
+            const Rgb face = mix(rgb8(244, 242, 252), rgb8(208, 208, 230), down);
+            return mix(c + rgb8(200, 200, 235) * glow, face, cover * 0.9);
+        });
+    }
     return sky.toImage(1);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Wood: a board of planks with a coloured frame.
+
+// The knot of the wood, centre and half axes in pixels.
+const QPointF kKnot(21, 487);
+const QSizeF kKnotRadii(27, 17);
 
 QImage makeWood(int W, int H) {
     Noise bend(21), fibre(22), figure(23), pores(24);
@@ -468,6 +524,19 @@ QImage makeWood(int W, int H) {
         double darkness = 0.7 * latewood + 0.24 * streak + 0.14 * broad + 0.14 * pore;
         darkness = std::clamp(darkness + 0.1, 0.0, 1.0);
         Rgb c = mix(early, late, darkness) * b->tint;
+
+        // A dark knot in the bottom left corner, half under the frame, ringed by
+        // the grain that grew around it. The Greek board's silver "click" lies on it.
+        const double kx = (px - kKnot.x()) / kKnotRadii.width();
+        const double ky = (py - kKnot.y()) / kKnotRadii.height();
+        const double k = std::hypot(kx, ky) * (1.0 + 0.05 * bend.fbm(kx * 0.8 + 5.0, ky * 0.8, 3));
+        const double heart = 1.0 - smoothstep(0.88, 1.0, k);
+        const double rings = std::pow(0.5 + 0.5 * std::cos((k - 1.0) * 2.0 * Pi * 2.4), 2.0);
+        const double around = (1.0 - smoothstep(1.0, 1.9, k)) * (1.0 - heart);
+        const double inner = 0.5 + 0.5 * std::cos(k * 2.0 * Pi * 3.2);
+        const Rgb knot = mix(rgb8(50, 26, 11), rgb8(82, 44, 19), 0.6 * inner * k + 0.2 * streak);
+        c = mix(c, late * b->tint, around * rings * 0.6);
+        c = mix(c, knot, heart);
 
         // Joints between boards: a dark gap with a slightly rounded edge either side.
         const double dxl = px - b->x0, dxr = b->x1 - px;
@@ -975,12 +1044,14 @@ QImage makeDisplay() {
     return c.toImage(8);
 }
 
+// White at the top, where the counters and the clock show their digits (the red
+// error count needs all the light it can get), to light blue at the bottom.
 QImage makeGradient() {
     const int W = 123, H = 50;
     Canvas c(W, H);
     c.forEach([&](int x, int y, const Rgb&) {
-        const double t = 0.85 * (y + 0.5) / H + 0.15 * (x + 0.5) / W;
-        return mix(rgb8(166, 206, 240), rgb8(246, 250, 255), smoothstep(0.0, 1.0, t));
+        const double t = 0.85 * smoothstep(0.42, 1.0, (y + 0.5) / H) + 0.15 * (x + 0.5) / W;
+        return mix(rgb8(252, 253, 255), rgb8(166, 206, 240), t);
     });
     return c.toImage(9);
 }
@@ -1012,7 +1083,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    bool ok = save(makeGalaxy(), folder, "galaxy.jpg", 85);
+    bool ok = save(makeGalaxy(false), folder, "galaxy.jpg", 85);
+    ok = save(makeGalaxy(true), folder, "galaxy_greek.jpg", 85) && ok;
     const QImage wood = makeWood(405, 500);
     ok = save(framed(wood, rgb8(40, 140, 62), 5), folder, "wood_green.jpg", 85) && ok;
     ok = save(framed(wood, rgb8(40, 86, 190), 5), folder, "wood_blue.jpg", 85) && ok;

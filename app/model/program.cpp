@@ -1,6 +1,7 @@
 #include "app/model/program.h"
 
 #include "catalogue/model/catalogue.h"
+#include "catalogue/model/notestext.h"
 #include "platform/model/timings.h"
 
 #include <string>

@@ -26,7 +26,6 @@ inline constexpr std::string_view kMainCaption =
 inline constexpr std::string_view kVersionText = " Version 2.64";
 // The credit and contact lines name no person and no address.
 inline constexpr std::string_view kAuthorCredit = "Lorvek-Team";
-inline constexpr std::string_view kPlaceAndYears = " Deutschland 1998-2026";
 inline constexpr std::string_view kContactLine =
     " Fragen und Anregungen an den, der dir Mavu gegeben hat";
 inline constexpr std::string_view kHelpButtonCaption = "Hilfe /\nLernen";

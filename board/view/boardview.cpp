@@ -86,7 +86,8 @@ struct Board {
     const char* frame;
     const char* places; // the galaxy behind the places
     QRect placesRect;
-    const char* deal; // the wood behind the deal area
+    const char* galaxy; // the Greek one carries light tags for the positions
+    const char* deal;   // the wood behind the deal area
     QRect dealRect;
     const char* wood;
     std::array<const char*, 2> columnLines;
@@ -116,6 +117,7 @@ const Board kHebrew{0,
                     "GrB1",
                     "Image_94",
                     {3, 11, 394, 501},
+                    "galaxy.jpg",
                     "Image_BG91",
                     {412, 12, 402, 501},
                     "wood_green.jpg",
@@ -139,6 +141,7 @@ const Board kGreek{1,
                    "GrB2",
                    "Image_95",
                    {3, 12, 394, 500},
+                   "galaxy_greek.jpg",
                    "Image_BG92",
                    {410, 12, 404, 500},
                    "wood_blue.jpg",
@@ -250,7 +253,7 @@ void buildBoard(QTabWidget* pages, const Board& b) {
     frame->setFont(times(16, true));
 
     // At the back: the pictures behind the places and the deal area.
-    add<Picture>(frame, b.places, b.placesRect)->setPicture(QStringLiteral("galaxy.jpg"), false);
+    add<Picture>(frame, b.places, b.placesRect)->setPicture(QString::fromLatin1(b.galaxy), false);
     add<Picture>(frame, b.deal, b.dealRect)->setPicture(QString::fromLatin1(b.wood), true);
 
     // The lines between the places and the edge of the place half.

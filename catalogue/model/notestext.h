@@ -15,9 +15,12 @@ inline constexpr std::size_t kNotesLineCapacity = 63;
 // Lines 1..87; entry 0 is unused. Every line begins with a blank; empty lines hold one.
 extern const std::array<std::string_view, kNotesLines + 1> NotesText;
 
-// The credit appended to line 3 and the two contact lines that take lines 4 and 5.
-// A place and a range of years: D for Germany, as on a car plate.
-inline constexpr std::string_view kNotesCredit = "D 1998-2026";
+// The place and the years of the program, as the status bar's middle panel shows
+// them, its leading blank setting them off from the panel's edge.
+inline constexpr std::string_view kPlaceAndYears = " Deutschland 1998-2026";
+// The credit appended to line 3, after a blank, and the two contact lines that
+// take lines 4 and 5.
+inline constexpr std::string_view kNotesCredit = kPlaceAndYears.substr(1);
 inline constexpr std::string_view kNotesContact1 =
     " Fragen und Anregungen nimmt gern entgegen, wer dir";
 inline constexpr std::string_view kNotesContact2 = " dieses Programm gegeben hat.";

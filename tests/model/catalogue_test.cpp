@@ -119,8 +119,9 @@ TEST(NotesText, LinesAsTheNotesWindowShowsThem) {
     EXPECT_EQ(lines[0], "  ");
     EXPECT_EQ(lines[1], std::string(NotesText[1]));
     EXPECT_EQ(lines[87], std::string(NotesText[87]));
-    EXPECT_TRUE(lines[3].starts_with(" den Gebrauch oder die Anwendung dieses Programmes. "));
-    EXPECT_TRUE(lines[3].ends_with(kNotesCredit));
+    EXPECT_EQ(lines[3], std::string(NotesText[3]) + " " + std::string(kNotesCredit));
+    // The same credit as in the status bar.
+    EXPECT_TRUE(lines[3].ends_with(kPlaceAndYears));
     EXPECT_EQ(lines[4], kNotesContact1);
     EXPECT_EQ(lines[5], kNotesContact2);
     struct Quoted {

@@ -1,8 +1,10 @@
 // The information tab, offscreen: the reading page strip, the four texts as laid
 // out, their tables in line with the headings above them, and the choice of a page.
 #include "app/view/programhost.h"
+#include "catalogue/model/catalogue.h"
 #include "tests/ui/windowtest.h"
 
+#include <QDialog>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -17,6 +19,51 @@
 using mavu::test::Placement;
 using mavu::ui::ProgramHost;
 
+namespace {
+
+// The lines that a text field breaks into more than one row at its own width and
+// in its own font, each as "line: text" counted from 0.
+QStringList wrappedLines(QPlainTextEdit* text) {
+    QStringList wrapped;
+    for (QTextBlock b = text->document()->firstBlock(); b.isValid(); b = b.next()) {
+        text->document()->documentLayout()->blockBoundingRect(b); // lays the line out
+        if (b.layout()->lineCount() != 1)
+            wrapped.append(QStringLiteral("%1: %2").arg(b.blockNumber()).arg(b.text()));
+    }
+    return wrapped;
+}
+
+// The book that a reading text means by a name, 0 for none: the catalogue's name,
+// the name on its card, or the full name of an abbreviated one ("Apostelgesch.").
+int bookNamed(const QString& name) {
+    for (int n = 1; n <= mavu::kBookCount; ++n) {
+        const QString table = QString::fromUtf8(mavu::bookName(n));
+        if (name == table || name == QString::fromUtf8(mavu::bookCardText(n)) ||
+            (table.endsWith(QLatin1Char('.')) && name.startsWith(table.chopped(1))))
+            return n;
+    }
+    return 0;
+}
+
+// The writer mark that ends a writer's name or a book's entry, if any.
+QString markOf(const QString& entry) {
+    return entry.endsWith(QLatin1Char(mavu::kEvidenceMark)) ||
+                   entry.endsWith(QLatin1Char(mavu::kInferenceMark))
+               ? entry.right(1)
+               : QString();
+}
+
+// The catalogue's writer of a book: the first name of it, and its mark.
+QString firstWriter(int book) {
+    return QString::fromUtf8(mavu::writerName(book))
+        .split(QRegularExpression(QStringLiteral("[,. *?]")))[0];
+}
+QString writerMark(int book) {
+    return markOf(QString::fromUtf8(mavu::writerName(book)));
+}
+
+} // namespace
+
 class InformationTest : public QObject {
     Q_OBJECT
 private slots:
@@ -29,8 +76,10 @@ private slots:
     void pageStrip();
     void readingTexts_data();
     void readingTexts();
+    void notesLinesFitTheirField();
     void genealogyLinesUpUnderItsHeading();
     void writersLineUpUnderTheirHeading();
+    void writersAgreeWithTheCatalogue();
     void choosingAPageBringsItsTextForward();
     void aChoiceFromABoardChangesNothing();
 
@@ -141,11 +190,26 @@ void InformationTest::readingTexts() {
     QCOMPARE(font.pixelSize(), 15);
     QCOMPARE(text->palette().color(QPalette::Base), mavu::ui::kCream);
     // Every line fits the field: no line is broken in two, which would tear the tables.
-    text->document()->documentLayout()->documentSize(); // lays out every line
-    for (QTextBlock b = text->document()->firstBlock(); b.isValid(); b = b.next())
-        QVERIFY2(
-            b.layout()->lineCount() <= 1,
-            qPrintable(QStringLiteral("line %1 wraps: %2").arg(b.blockNumber() + 1).arg(b.text())));
+    const QStringList wrapped = wrappedLines(text);
+    QVERIFY2(wrapped.isEmpty(), qPrintable(wrapped.join(QLatin1Char('\n'))));
+}
+
+void InformationTest::notesLinesFitTheirField() {
+    QDialog* notes = m_host->notes();
+    notes->show(); // laid out at the field's real width
+    QVERIFY(QTest::qWaitForWindowExposed(notes));
+    auto* text = mavu::test::control<QPlainTextEdit>(notes, QStringLiteral("Memo2"));
+    QCOMPARE(QFontInfo(text->font()).pixelSize(), 15);
+    QCOMPARE(text->blockCount(), 88);
+    // The credit stands whole at the end of line 3, as in the status bar.
+    const QString credit = widget<QLabel>(QStringLiteral("StatusBar1.1"))->text();
+    QVERIFY(!credit.trimmed().isEmpty());
+    QVERIFY2(
+        text->document()->findBlockByNumber(3).text().endsWith(QLatin1Char(' ') + credit.trimmed()),
+        qPrintable(credit));
+    const QStringList wrapped = wrappedLines(text);
+    notes->hide();
+    QVERIFY2(wrapped.isEmpty(), qPrintable(wrapped.join(QLatin1Char('\n'))));
 }
 
 void InformationTest::checkColumns(const QString& memoName, const QString& headingName,
@@ -237,6 +301,68 @@ void InformationTest::writersLineUpUnderTheirHeading() {
         QStringLiteral("Memo_Schreiber"), QStringLiteral("Label105"),
         {"Schreiber", QString::fromUtf8("Tätigkeiten"), "Vollend. der Schriften", "Schriften"},
         QRegularExpression(QStringLiteral("^[ \\d]\\d \\S")), 40);
+}
+
+void InformationTest::writersAgreeWithTheCatalogue() {
+    m_host->mainWindow().pages()->setCurrentIndex(2);
+    // The Bible page's two tables: one row for each book, its writer in the second
+    // column, with the catalogue's mark.
+    QList<int> rows(mavu::kBookCount + 1, 0);
+    const QRegularExpression tableRow(QStringLiteral("^(\\S+) {2,}(\\S+(?: \\S+)*?),? {2,}"));
+    for (QTextBlock b =
+             widget<QPlainTextEdit>(QStringLiteral("Memo_Bibel"))->document()->firstBlock();
+         b.isValid(); b = b.next()) {
+        const auto m = tableRow.match(b.text());
+        const int n = m.hasMatch() ? bookNamed(m.captured(1)) : 0;
+        if (n == 0)
+            continue;
+        ++rows[n];
+        const QString writer = m.captured(2);
+        const QString where =
+            QStringLiteral("Bibel, line %1: %2").arg(b.blockNumber() + 1).arg(b.text());
+        QVERIFY2(writer.startsWith(firstWriter(n)), qPrintable(where));
+        QVERIFY2(markOf(writer) == writerMark(n), qPrintable(where));
+    }
+    for (int n = 1; n <= mavu::kBookCount; ++n)
+        QVERIFY2(rows[n] == 1, mavu::bookName(n).data());
+    // The writers' page: every book in the writings column of its writer's row,
+    // marked as in the catalogue.
+    QList<QStringList> writers(mavu::kBookCount + 1);
+    const QTextDocument* page =
+        widget<QPlainTextEdit>(QStringLiteral("Memo_Schreiber"))->document();
+    const QRegularExpression writerRow(QStringLiteral("^[ \\d]\\d (\\S+)"));
+    const QRegularExpression book(QStringLiteral("^((?:\\d\\.)?\\w+)([*?]?)"),
+                                  QRegularExpression::UseUnicodePropertiesOption);
+    QString writer;
+    qsizetype writings = -1; // where the writings column begins
+    for (QTextBlock b = page->firstBlock(); b.isValid(); b = b.next()) {
+        const QString line = b.text();
+        if (const auto m = writerRow.match(line); m.hasMatch()) {
+            writer = m.captured(1);
+            if (writings < 0)
+                writings = line.indexOf(QStringLiteral("Genesis"));
+        } else if (writer.isEmpty() || line.isEmpty() || !line.front().isSpace()) {
+            if (!writer.isEmpty())
+                break; // the end of the table
+            continue;
+        }
+        QVERIFY(writings > 0);
+        for (const QString& item : line.mid(writings).split(QLatin1Char(','))) {
+            const auto m = book.match(item.trimmed());
+            const int n = m.hasMatch() ? bookNamed(m.captured(1)) : 0;
+            if (n == 0)
+                continue;
+            writers[n].append(writer);
+            QVERIFY2(
+                m.captured(2) == writerMark(n),
+                qPrintable(
+                    QStringLiteral("Schreiber, line %1: %2").arg(b.blockNumber() + 1).arg(line)));
+        }
+    }
+    for (int n = 1; n <= mavu::kBookCount; ++n)
+        QVERIFY2(writers[n].contains(firstWriter(n)),
+                 qPrintable(QString::fromUtf8(mavu::bookName(n)) + QLatin1Char(':') +
+                            writers[n].join(QLatin1Char(' '))));
 }
 
 QString InformationTest::frontPanel() {

@@ -60,6 +60,7 @@ void ResourcesTest::pictures_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("size");
     QTest::newRow("galaxy") << "galaxy.jpg" << QSize(437, 575);
+    QTest::newRow("galaxy_greek") << "galaxy_greek.jpg" << QSize(437, 575);
     QTest::newRow("wood_green") << "wood_green.jpg" << QSize(405, 500);
     QTest::newRow("wood_blue") << "wood_blue.jpg" << QSize(405, 500);
     QTest::newRow("sunflowers") << "sunflowers.jpg" << QSize(1788, 1038);
