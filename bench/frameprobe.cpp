@@ -2,9 +2,9 @@
 // benchmark measures the very binary a user starts, which has no exit logic of its
 // own. Once QCoreApplication exists it watches the first window that paints. When
 // that window's first complete frame is on the X server, it takes the time since the
-// exec and the peak resident memory (VmHWM); a second later it takes the resident
-// memory (VmRSS), so that work moved behind the frame is not hidden; then it writes
-// one report line and ends the process at once.
+// exec, the processor time of all its threads and the peak resident memory (VmHWM).
+// A second later it takes the resident memory (VmRSS), so that work moved behind the
+// frame is not hidden; then it writes one report line and ends the process at once.
 //
 // What a complete frame is: a frame is one sync of the window's backing store, the
 // handling of an Expose of its native window or of an UpdateRequest to the window,
@@ -23,9 +23,9 @@
 //                       before it; without it the time counts from the start of the
 //                       process as the kernel records it (in steps of 10 ms)
 //   FRAMEPROBE_FD       the file descriptor the report goes to (else stderr)
-// Report: "frame_ms=201.30 hwm_kb=46900 rss_kb=47800 frames=2 paints=180 later=0":
-// frames counts the syncs up to the complete frame, paints the paint events of the
-// window's widgets in them and later those in the second after it.
+// Report, one line: "frame_ms=201.30 cpu_ms=150.20 hwm_kb=46900 rss_kb=47800 frames=2
+// paints=180 later=0"; frames counts the syncs up to the complete frame, paints the
+// paint events of the window's widgets in them and later those in the second after.
 //
 // By hand: LD_PRELOAD=$PWD/build-release/bin/libframeprobe.so build-release/bin/mavu
 #include <QApplication>
@@ -54,10 +54,14 @@ namespace {
 
 constexpr int kRssDelayMs = 1000;
 
-qint64 monotonicNs() {
+qint64 clockNs(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
+    clock_gettime(clock, &t);
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+qint64 monotonicNs() {
+    return clockNs(CLOCK_MONOTONIC);
 }
 
 // The start of the process on the monotonic clock, from its start time since boot
@@ -195,6 +199,7 @@ private:
     void frameFlushed() {
         roundTrip();
         m_frameNs = monotonicNs();
+        m_cpuNs = clockNs(CLOCK_PROCESS_CPUTIME_ID);
         m_hwmKb = statusKb("VmHWM");
         m_paintsAtFrame = m_paints;
         QCoreApplication::postEvent(this, new Marker(++m_generation, 0), Qt::LowEventPriority);
@@ -215,8 +220,9 @@ private:
         QTimer::singleShot(kRssDelayMs, Qt::PreciseTimer, this, [this] {
             const double ms = double(m_frameNs - settings.execNs) / 1e6;
             dprintf(settings.fd,
-                    "frame_ms=%.2f hwm_kb=%ld rss_kb=%ld frames=%d paints=%llu later=%llu\n", ms,
-                    m_hwmKb, statusKb("VmRSS"), m_frames,
+                    "frame_ms=%.2f cpu_ms=%.2f hwm_kb=%ld rss_kb=%ld frames=%d paints=%llu "
+                    "later=%llu\n",
+                    ms, double(m_cpuNs) / 1e6, m_hwmKb, statusKb("VmRSS"), m_frames,
                     static_cast<unsigned long long>(m_framePaints),
                     static_cast<unsigned long long>(m_paints - m_paintsAtFrame));
             _exit(0);
@@ -231,6 +237,7 @@ private:
     quint64 m_generation = 0; // of the frame last flushed
     int m_frames = 0;
     qint64 m_frameNs = 0;
+    qint64 m_cpuNs = 0;
     long m_hwmKb = 0;
     bool m_complete = false;
 };

@@ -32,6 +32,7 @@ constexpr int kTimeoutMs = 60000;                     // for one start on a busy
 
 struct Report {
     double frameMs = 0;
+    double cpuMs = 0; // of all the program's threads up to the frame
     double hwmKb = 0;
     double rssKb = 0;
     double frames = 0;
@@ -106,8 +107,9 @@ std::optional<Report> startOnce(const Program& program, const std::string& probe
 
     Report r;
     if (std::sscanf(line.c_str(),
-                    "frame_ms=%lf hwm_kb=%lf rss_kb=%lf frames=%lf paints=%lf later=%lf",
-                    &r.frameMs, &r.hwmKb, &r.rssKb, &r.frames, &r.paints, &r.later) != 6) {
+                    "frame_ms=%lf cpu_ms=%lf hwm_kb=%lf rss_kb=%lf frames=%lf paints=%lf later=%lf",
+                    &r.frameMs, &r.cpuMs, &r.hwmKb, &r.rssKb, &r.frames, &r.paints,
+                    &r.later) != 7) {
         std::fprintf(stderr, "%s gave no report (%s); its output:\n", program.name.c_str(),
                      WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "ended");
         showLog(program.log);
@@ -152,8 +154,12 @@ void row(const char* label, const Program& a, const Program& b, double Report::*
                   y.min / scale, decimals, y.max / scale);
     if (ratioNote && y.median > 0)
         std::snprintf(ratio, sizeof ratio, "%5.2f", x.median / y.median);
-    std::printf("  %-36s %-24s %-24s %s%s\n", label, left, right, ratio,
-                ratioNote && *ratio ? ratioNote : "");
+    char text[256];
+    std::snprintf(text, sizeof text, "  %-36s %-24s %-24s %s%s", label, left, right, ratio,
+                  ratioNote && *ratio ? ratioNote : "");
+    std::string line = text;
+    line.erase(line.find_last_not_of(' ') + 1);
+    std::puts(line.c_str());
 }
 
 } // namespace
@@ -203,6 +209,8 @@ int main(int argc, char* argv[]) {
     const double kibPerMb = 1e6 / 1024.0; // the kernel counts in KiB
     const char* target = "  (target at most 1.5)";
     row("first complete frame, ms", mavu, empty, &Report::frameMs, 1, 1, target);
+    // Less at the mercy of a busy machine than the time on the clock.
+    row("processor time to the frame, ms", mavu, empty, &Report::cpuMs, 1, 1, "");
     row("peak memory at the frame, MB", mavu, empty, &Report::hwmKb, kibPerMb, 1, target);
     row("resident memory 1 s later, MB", mavu, empty, &Report::rssKb, kibPerMb, 1, "");
     row("repaints of the window to the frame", mavu, empty, &Report::frames, 1, 0, nullptr);
