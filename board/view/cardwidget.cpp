@@ -93,6 +93,9 @@ void CardWidget::paintEvent(QPaintEvent*) {
 }
 
 void CardWidget::mousePressEvent(QMouseEvent* e) {
+    // Held from the keyboard, the card has the pointer too, and ignores it.
+    if (m_keys)
+        return;
     // Presses of further buttons while one is held belong to the card already taken.
     if (m_grabButton != Qt::NoButton && (e->buttons() & m_grabButton))
         return;
