@@ -306,7 +306,15 @@ void BoardGame::Image_01MouseDown(int book, CardKind kind) {
 }
 
 void BoardGame::MoveControl(int n, CardKind kind) {
+    // The clocks and the blink go on while the card is held; a card that vanished
+    // from under the pointer would drop where the pointer happens to be.
+    const int heldBefore = m_heldBook;
+    const CardKind heldKindBefore = m_heldKind;
+    m_heldBook = n;
+    m_heldKind = kind;
     const auto [x, y] = m_platform.screen.dragCard(n, kind);
+    m_heldBook = heldBefore;
+    m_heldKind = heldKindBefore;
     m_currentBook = n;
     CardState& card = m_cards[static_cast<std::size_t>(n)];
     const int x0 = card.PosLeft, y0 = card.PosTop, p0 = card.Place;
@@ -432,7 +440,10 @@ void BoardGame::Timer1Timer() {
         if (++c.BlinkCount <= 9) {
             showCard(blinking, CardKind::Book, true);
         } else {
-            showCard(blinking, CardKind::Book, false);
+            // The held card stays in the hand: it misses this one hidden tick, and
+            // the count starts again as for every other, so the rhythm holds.
+            if (blinking != m_heldBook || m_heldKind != CardKind::Book)
+                showCard(blinking, CardKind::Book, false);
             c.BlinkCount = 0;
         }
     }

@@ -68,7 +68,10 @@ public:
     }
     void raiseCard(int book, CardKind k) override { toFront(cardName(book, k)); }
     // Drops the card at the next scripted point; without one it stays where it is.
+    // While the card is held, `whileHeld` runs first: it may let time pass.
     Point dragCard(int book, CardKind k) override {
+        if (whileHeld)
+            std::exchange(whileHeld, nullptr)();
         if (drops.empty())
             return {card(book, k).left, card(book, k).top};
         const Point p = drops.front();
@@ -109,6 +112,7 @@ public:
     const std::vector<std::string>& stacking() const { return m_stacking; }
 
     std::deque<Point> drops;
+    std::function<void()> whileHeld; // for the next drag only
     std::map<std::string, std::function<void()>> modalScripts;
     std::map<std::string, int> modalOpenings;
     std::map<std::string, std::vector<std::string>> lists;
