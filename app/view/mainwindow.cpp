@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWindow>
 
 namespace mavu::ui {
@@ -235,10 +236,32 @@ void MainWindow::buildStatusBar() {
 }
 
 void MainWindow::setClientSize(int width, int height) {
-    m_client->setFixedSize(width, height);
-    // A fixed frame: the window takes the size of its client area and menu bar.
+    // The normal size: the client area with the menu bar above it. The window is
+    // never smaller and in its normal state keeps to exactly this size, whatever
+    // the frame's edges are dragged to; only maximised does it grow, and then the
+    // controls keep their places while the status bar and the background follow.
+    // (A maximum size as well would leave the desktop nothing to maximise.)
+    m_client->setMinimumSize(width, height);
     adjustSize();
-    setFixedSize(sizeHint());
+    m_normalSize = sizeHint();
+    setMinimumSize(m_normalSize);
+    resize(m_normalSize);
+}
+
+bool MainWindow::inNormalState() const {
+    return !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+void MainWindow::keepNormalSize() {
+    if (m_normalSize.isValid() && inNormalState() && size() != m_normalSize)
+        resize(m_normalSize);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Restored from maximised: back to the normal size, once the desktop is done.
+    if (event->type() == QEvent::WindowStateChange)
+        QTimer::singleShot(0, this, &MainWindow::keepNormalSize);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -251,6 +274,10 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     m_statusBar->raise();
     if (m_background->property("mavuFillsClientArea").toBool())
         m_background->setGeometry(m_client->rect());
+    // A normal window dragged to another size goes back to its own. Checked after
+    // the event, as a desktop may report the new size before the new state.
+    if (inNormalState() && size() != m_normalSize)
+        QTimer::singleShot(0, this, &MainWindow::keepNormalSize);
 }
 
 void MainWindow::stretchOverClientArea(QWidget* picture) {

@@ -158,7 +158,12 @@ void Picture::paintEvent(QPaintEvent*) {
     }
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform, m_detail < 1.0);
-    p.drawPixmap(0, 0, m_pixmap);
+    // A stretched picture kept at less detail is drawn over the whole control: a
+    // pixel ratio below 1 alone does not scale it up.
+    if (m_stretched)
+        p.drawPixmap(rect(), m_pixmap);
+    else
+        p.drawPixmap(0, 0, m_pixmap);
 }
 
 void Picture::resizeEvent(QResizeEvent*) {

@@ -67,8 +67,9 @@ void MainWindowTest::frameAndCaption() {
     QCOMPARE(w.windowTitle(), QString::fromUtf8(mavu::kMainCaption.data()));
     QVERIFY(w.windowTitle().startsWith(QStringLiteral("     Lorvek     -     Reihenfolge")));
     QVERIFY(w.windowTitle().endsWith(QStringLiteral("Schreiber                 Mavu   Version 2")));
-    // A fixed frame around a client area of the designed size.
-    QCOMPARE(w.minimumSize(), w.maximumSize());
+    // A frame around a client area of the designed size, at its smallest; only a
+    // maximised window is larger (maximise_test).
+    QCOMPARE(w.size(), w.minimumSize());
     QCOMPARE(w.clientArea()->size(), QSize(mavu::kClientWidth, mavu::kClientHeight));
     QVERIFY(!m_host->program().firstPaintPending());
     // The book list and the notes window exist from the start, hidden.
