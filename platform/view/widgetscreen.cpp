@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,8 +94,11 @@ void WidgetScreen::setFocus(std::string_view name) {
 }
 
 void WidgetScreen::raise(std::string_view name) {
-    if (QWidget* w = find(name))
+    if (QWidget* w = find(name)) {
         w->raise();
+        if (w->isWindow() && w->isVisible())
+            w->activateWindow();
+    }
 }
 
 void WidgetScreen::lower(std::string_view name) {
@@ -200,8 +204,21 @@ Screen::Point WidgetScreen::dragCard(int book, CardKind kind) {
 }
 
 void WidgetScreen::showModal(std::string_view name) {
-    if (auto* dialog = qobject_cast<QDialog*>(find(name)))
+    auto* dialog = qobject_cast<QDialog*>(find(name));
+    if (!dialog)
+        return;
+    if (dialog->isModal()) {
         dialog->exec();
+        return;
+    }
+    // A window that leaves the others usable: the call still returns only once it
+    // has closed, and waits in a loop of its own till then.
+    QEventLoop wait;
+    QObject::connect(dialog, &QDialog::finished, &wait, &QEventLoop::quit);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    wait.exec();
 }
 
 void WidgetScreen::closeWindow(std::string_view name) {

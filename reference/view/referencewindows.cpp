@@ -235,7 +235,8 @@ NotesWindow::NotesWindow(QWidget* owner)
       m_owner(owner) {
     setObjectName(QStringLiteral("TForm3"));
     setWindowTitle(QStringLiteral("                                   Hinweise"));
-    setModal(true);
+    // Not modal: the main window takes input while the notes are read.
+    setModal(false);
     setFixedSize(399, 599);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);

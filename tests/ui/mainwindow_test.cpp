@@ -37,6 +37,7 @@ private slots:
     void soundButtonsWithoutADevice();
     void closeBoxWaitsForARunningPause();
     void notesOpenFromTheExerciseTab();
+    void theMainWindowIsUsableWhileTheNotesAreOpen();
 
 private:
     template <class W = QWidget> W* widget(const char* name) {
@@ -256,6 +257,36 @@ void MainWindowTest::notesOpenFromTheExerciseTab() {
     QCOMPARE(lines.size(), 88);
     QCOMPARE(lines[64], QStringLiteral(" 1.Moses = Genesis"));
     QCOMPARE(w.pages()->currentIndex(), 3);
+}
+
+void MainWindowTest::theMainWindowIsUsableWhileTheNotesAreOpen() {
+    auto& w = m_host->mainWindow();
+    QDialog* notes = m_host->notes();
+    auto* hinweise = w.findChild<QAction*>(QStringLiteral("Hinweise1"));
+    // Should a second "Hinweise" wait for the window as the first does, this ends it.
+    QTimer::singleShot(5000, notes, [notes] { notes->reject(); });
+
+    bool shown = false, started = false, secondReturnedAtOnce = false;
+    QTimer::singleShot(100, [&] {
+        shown = notes->isVisible();
+        // A click on the main window, as the user makes it: through the window, so
+        // that any modality would hold it back.
+        auto* start = widget("Button_StartBuchnamen");
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {},
+                          start->mapTo(&w, start->rect().center()));
+        started = m_host->program().section(1).Running;
+        // The menu again: the open window comes to the front, nothing waits twice.
+        hinweise->trigger();
+        secondReturnedAtOnce = notes->isVisible();
+        QTest::mouseClick(notes->findChild<QPushButton*>(QStringLiteral("Button1")),
+                          Qt::LeftButton);
+    });
+    hinweise->trigger(); // returns once the window has closed
+    QVERIFY(shown);
+    QVERIFY(started);
+    QVERIFY(secondReturnedAtOnce);
+    QVERIFY(!notes->isVisible());
+    QVERIFY(!m_host->program().notesOpen());
 }
 
 QTEST_MAIN(MainWindowTest)
