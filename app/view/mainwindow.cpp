@@ -146,8 +146,9 @@ void MainWindow::buildBottomStrip() {
     // Help, help counter and the start bonus.
     auto* help = add<QGroupBox>(m_client, "GroupBox4", QRect(312, 580, 161, 89));
     help->setFont(times(13));
-    add<QPushButton>(help, "Button_Helfen", QRect(10, 16, 87, 37), QStringLiteral("Hilfe"))
-        ->setFont(systemFont(13));
+    setCaptionFont(
+        add<QPushButton>(help, "Button_Helfen", QRect(10, 16, 87, 37), QStringLiteral("Hilfe")),
+        systemFont(13));
     numberDisplay(help, "Panel_Hilfe_Cnt", QRect(107, 21, 43, 25), times(16, true), Qt::black);
     auto* bonus =
         numberDisplay(help, "Panel_BonusPunkte", QRect(107, 52, 43, 19), times(12, true), kGrey);
@@ -175,12 +176,12 @@ void MainWindow::buildBottomStrip() {
     for (auto* b : mixing->findChildren<QAbstractButton*>())
         b->setFont(times(16));
 
-    add<QPushButton>(m_client, "Button_StartBuchnamen", QRect(657, 598, 108, 32),
-                     QStringLiteral("Start Bücher"))
-        ->setFont(systemFont(16));
-    add<QPushButton>(m_client, "Button_StartSchreibernamen", QRect(658, 633, 107, 32),
-                     QStringLiteral("Start Schreiber"))
-        ->setFont(systemFont(16));
+    setCaptionFont(add<QPushButton>(m_client, "Button_StartBuchnamen", QRect(657, 598, 108, 32),
+                                    QStringLiteral("Start Bücher")),
+                   systemFont(16));
+    setCaptionFont(add<QPushButton>(m_client, "Button_StartSchreibernamen",
+                                    QRect(658, 633, 107, 32), QStringLiteral("Start Schreiber")),
+                   systemFont(16));
 
     // The game clock: minutes and seconds over a light blue gradient.
     auto* clock = add<Panel>(m_client, "Panel_Uhr", QRect(773, 585, 82, 36));
@@ -200,8 +201,9 @@ void MainWindow::buildBottomStrip() {
     setTextColour(colon, kNavy);
     clock->hide();
 
-    add<QPushButton>(m_client, "BitBtn_Sound", QRect(776, 632, 81, 22), QStringLiteral("Sound"))
-        ->setFont(systemFont(16));
+    setCaptionFont(add<QPushButton>(m_client, "BitBtn_Sound", QRect(776, 632, 81, 22),
+                                    QStringLiteral("Sound")),
+                   systemFont(16));
 }
 
 void MainWindow::buildFooters() {
@@ -215,8 +217,9 @@ void MainWindow::buildFooters() {
     // The exercise tab's control strip.
     auto* exercise = add<Panel>(m_client, "Panel21", QRect(2, 682, 865, 93));
     exercise->setBevels(Bevel::None, Bevel::None);
-    add<QPushButton>(exercise, "BitBtn_Sound2", QRect(776, 35, 81, 22), QStringLiteral("Sound"))
-        ->setFont(systemFont(16));
+    setCaptionFont(add<QPushButton>(exercise, "BitBtn_Sound2", QRect(776, 35, 81, 22),
+                                    QStringLiteral("Sound")),
+                   systemFont(16));
     buildExerciseStrip(exercise);
     exercise->hide();
 }

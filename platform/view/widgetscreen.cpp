@@ -115,9 +115,10 @@ void WidgetScreen::setCaption(std::string_view name, std::string_view text) {
         panel->setCaption(t);
     else if (auto* label = qobject_cast<QLabel*>(w))
         label->setText(t);
-    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+    else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         button->setText(t);
-    else if (auto* group = qobject_cast<QGroupBox*>(w))
+        fitCaption(button);
+    } else if (auto* group = qobject_cast<QGroupBox*>(w))
         group->setTitle(t);
     else if (auto* line = qobject_cast<QLineEdit*>(w)) {
         line->setText(t);

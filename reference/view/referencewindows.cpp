@@ -161,8 +161,10 @@ BookListWindow::BookListWindow(QWidget* owner)
     m_ticker = add<QPushButton>(this, "TickerStart", QRect(96, 382, 151, 25),
                                 QStringLiteral("Reihenfolge ablaufen"));
     // Enter in the list presses no button.
-    for (QPushButton* b : {m_return, m_ticker})
+    for (QPushButton* b : {m_return, m_ticker}) {
         b->setAutoDefault(false);
+        setCaptionFont(b, font());
+    }
 
     auto* mark = add<QLabel>(this, "Label1", QRect(253, 402, 33, 15), QStringLiteral("MavuII"));
     mark->setFont(times(12, true));
