@@ -212,10 +212,23 @@ void Program::Hilfe1Click() {
 }
 
 void Program::Hinweise1Click() {
+    // The notes window leaves the main window usable, so the menu can be chosen again
+    // while the first call still waits: the open window comes to the front instead
+    // of a second wait inside the first.
+    if (m_notesOpen) {
+        m_platform.screen.raise("TForm3");
+        return;
+    }
+    m_notesOpen = true;
     m_platform.screen.showModal("TForm3");
+    m_notesOpen = false;
 }
 
 void Program::Beenden1Click() {
+    // An open notes window closes first, so that the call waiting for it finishes
+    // before the program ends.
+    if (m_notesOpen)
+        m_platform.screen.closeWindow("TForm3");
     m_platform.loop.requestEnd();
 }
 

@@ -56,7 +56,8 @@ public:
     void Beenden1Click();
     // The help button: the book list, counted as a help use during a game.
     void Hilfe1Click();
-    // "Hilfe" → "Hinweise": the notes window, on any page.
+    // "Hilfe" → "Hinweise": the notes window, on any page. Returns when it has closed;
+    // the main window stays usable meanwhile.
     void Hinweise1Click();
     // The user has selected another page of the main tab strip.
     void PageControl1Change(int selected);
@@ -79,6 +80,7 @@ public:
     bool image8Visible() const { return m_image8Visible; }
     int activePage() const { return m_page; }
     bool listOpen() const { return m_listOpen; }
+    bool notesOpen() const { return m_notesOpen; }
     void setListOpen(bool open) { m_listOpen = open; }
 
 private:
@@ -99,6 +101,7 @@ private:
 
     bool m_firstPaintPending = false; // FirstPaintPending
     bool m_image8Visible = true;
+    bool m_notesOpen = false; // a call of Hinweise1Click waits for the notes window
 };
 
 } // namespace mavu

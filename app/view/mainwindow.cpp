@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWindow>
 
 namespace mavu::ui {
@@ -177,8 +178,9 @@ void MainWindow::buildBottomStrip() {
     // Help, help counter and the start bonus.
     auto* help = add<QGroupBox>(m_client, "GroupBox4", QRect(312, 580, 161, 89));
     help->setFont(times(13));
-    add<QPushButton>(help, "Button_Helfen", QRect(10, 16, 87, 37), QStringLiteral("Hilfe"))
-        ->setFont(systemFont(13));
+    setCaptionFont(
+        add<QPushButton>(help, "Button_Helfen", QRect(10, 16, 87, 37), QStringLiteral("Hilfe")),
+        systemFont(13));
     numberDisplay(help, "Panel_Hilfe_Cnt", QRect(107, 21, 43, 25), times(16, true), Qt::black);
     auto* bonus =
         numberDisplay(help, "Panel_BonusPunkte", QRect(107, 52, 43, 19), times(12, true), kGrey);
@@ -206,12 +208,12 @@ void MainWindow::buildBottomStrip() {
     for (auto* b : mixing->findChildren<QAbstractButton*>())
         b->setFont(times(16));
 
-    add<QPushButton>(m_client, "Button_StartBuchnamen", QRect(657, 598, 108, 32),
-                     QStringLiteral("Start Bücher"))
-        ->setFont(systemFont(16));
-    add<QPushButton>(m_client, "Button_StartSchreibernamen", QRect(658, 633, 107, 32),
-                     QStringLiteral("Start Schreiber"))
-        ->setFont(systemFont(16));
+    setCaptionFont(add<QPushButton>(m_client, "Button_StartBuchnamen", QRect(657, 598, 108, 32),
+                                    QStringLiteral("Start Bücher")),
+                   systemFont(16));
+    setCaptionFont(add<QPushButton>(m_client, "Button_StartSchreibernamen",
+                                    QRect(658, 633, 107, 32), QStringLiteral("Start Schreiber")),
+                   systemFont(16));
 
     // The game clock: minutes and seconds over a light blue gradient.
     auto* clock = add<Panel>(m_client, "Panel_Uhr", QRect(773, 585, 82, 36));
@@ -231,8 +233,9 @@ void MainWindow::buildBottomStrip() {
     setTextColour(colon, kNavy);
     clock->hide();
 
-    add<QPushButton>(m_client, "BitBtn_Sound", QRect(776, 632, 81, 22), QStringLiteral("Sound"))
-        ->setFont(systemFont(16));
+    setCaptionFont(add<QPushButton>(m_client, "BitBtn_Sound", QRect(776, 632, 81, 22),
+                                    QStringLiteral("Sound")),
+                   systemFont(16));
 }
 
 void MainWindow::buildFooters() {
@@ -246,8 +249,9 @@ void MainWindow::buildFooters() {
     // The exercise tab's control strip.
     auto* exercise = add<Panel>(m_client, "Panel21", QRect(2, 682, 865, 93));
     exercise->setBevels(Bevel::None, Bevel::None);
-    add<QPushButton>(exercise, "BitBtn_Sound2", QRect(776, 35, 81, 22), QStringLiteral("Sound"))
-        ->setFont(systemFont(16));
+    setCaptionFont(add<QPushButton>(exercise, "BitBtn_Sound2", QRect(776, 35, 81, 22),
+                                    QStringLiteral("Sound")),
+                   systemFont(16));
     buildExerciseStrip(exercise);
     exercise->hide();
 }
@@ -267,10 +271,32 @@ void MainWindow::buildStatusBar() {
 }
 
 void MainWindow::setClientSize(int width, int height) {
-    m_client->setFixedSize(width, height);
-    // A fixed frame: the window takes the size of its client area and menu bar.
+    // The normal size: the client area with the menu bar above it. The window is
+    // never smaller and in its normal state keeps to exactly this size, whatever
+    // the frame's edges are dragged to; only maximised does it grow, and then the
+    // controls keep their places while the status bar and the background follow.
+    // (A maximum size as well would leave the desktop nothing to maximise.)
+    m_client->setMinimumSize(width, height);
     adjustSize();
-    setFixedSize(sizeHint());
+    m_normalSize = sizeHint();
+    setMinimumSize(m_normalSize);
+    resize(m_normalSize);
+}
+
+bool MainWindow::inNormalState() const {
+    return !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+void MainWindow::keepNormalSize() {
+    if (m_normalSize.isValid() && inNormalState() && size() != m_normalSize)
+        resize(m_normalSize);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Restored from maximised: back to the normal size, once the desktop is done.
+    if (event->type() == QEvent::WindowStateChange)
+        QTimer::singleShot(0, this, &MainWindow::keepNormalSize);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -283,6 +309,10 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     m_statusBar->raise();
     if (m_background->property("mavuFillsClientArea").toBool())
         m_background->setGeometry(m_client->rect());
+    // A normal window dragged to another size goes back to its own. Checked after
+    // the event, as a desktop may report the new size before the new state.
+    if (inNormalState() && size() != m_normalSize)
+        QTimer::singleShot(0, this, &MainWindow::keepNormalSize);
 }
 
 void MainWindow::stretchOverClientArea(QWidget* picture) {

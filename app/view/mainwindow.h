@@ -50,6 +50,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -60,6 +61,9 @@ private:
     void buildBottomStrip();
     void buildFooters();
     void buildStatusBar();
+    // Neither minimised nor maximised nor full screen.
+    bool inNormalState() const;
+    void keepNormalSize();
 
     ClientArea* m_client = nullptr;
     QTabWidget* m_pages = nullptr;
@@ -67,6 +71,7 @@ private:
     QWidget* m_statusBar = nullptr;
     Program* m_program = nullptr;
     bool m_inputEnabled = true;
+    QSize m_normalSize; // the whole window at its normal size
 };
 
 } // namespace mavu::ui

@@ -27,6 +27,8 @@ public:
     BookListWindow* bookList() { return m_bookList.get(); }
     NotesWindow* notes() { return m_notes.get(); }
     Program& program() { return *m_program; }
+    // What the model asks of the windows goes through here.
+    WidgetScreen& screen() { return m_screen; }
     QtEventLoop& loop() { return m_loop; }
 
     // The application-wide look: the style, and the font names of the layout that

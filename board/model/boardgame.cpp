@@ -327,7 +327,15 @@ Screen::KeyboardTargets BoardGame::keyboardTargets(int n) const {
 }
 
 void BoardGame::MoveControl(int n, CardKind kind) {
+    // The clocks and the blink go on while the card is held; a card that vanished
+    // from under the pointer would drop where the pointer happens to be.
+    const int heldBefore = m_heldBook;
+    const CardKind heldKindBefore = m_heldKind;
+    m_heldBook = n;
+    m_heldKind = kind;
     const Screen::Drop drop = m_platform.screen.dragCard(n, kind, keyboardTargets(n));
+    m_heldBook = heldBefore;
+    m_heldKind = heldKindBefore;
     // Put back from the keyboard: nothing was dropped, nothing counts.
     if (drop.putBack)
         return;
@@ -457,7 +465,10 @@ void BoardGame::Timer1Timer() {
         if (++c.BlinkCount <= 9) {
             showCard(blinking, CardKind::Book, true);
         } else {
-            showCard(blinking, CardKind::Book, false);
+            // The held card stays in the hand: it misses this one hidden tick, and
+            // the count starts again as for every other, so the rhythm holds.
+            if (blinking != m_heldBook || m_heldKind != CardKind::Book)
+                showCard(blinking, CardKind::Book, false);
             c.BlinkCount = 0;
         }
     }

@@ -158,6 +158,10 @@ private:
     std::uint8_t m_warnAfter = 2;   // WarnAfter
     int m_gamesStarted = 0;
     int m_ratings = 0; // games rated so far, for the tests' bookkeeping
+
+    // The card the player holds right now (book 0: none). The blink leaves it shown.
+    int m_heldBook = 0;
+    CardKind m_heldKind = CardKind::Book;
 };
 
 } // namespace mavu

@@ -132,7 +132,9 @@ public:
     virtual Drop dragCard(int book, CardKind kind, const KeyboardTargets& keys) = 0;
 
     // Another window of the program (the book list "TForm2", the notes "TForm3"):
-    // shown modally, the call returns when the window has closed, by any means.
+    // shown, and the call returns when the window has closed, by any means. The book
+    // list keeps every other window from input meanwhile; the notes window leaves
+    // them usable, and handlers run inside the call while it waits.
     virtual void showModal(std::string_view window) = 0;
     virtual void closeWindow(std::string_view window) = 0;
     // Puts a window's outer frame at an offset from the main window's outer frame.

@@ -2,8 +2,13 @@
 
 #include "platform/view/pictures.h"
 
+#include <QAbstractButton>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QVariant>
 
 namespace mavu::ui {
 namespace {
@@ -54,9 +59,49 @@ QLabel* fittedLabel(QWidget* parent, const QString& name, QPoint at, const QStri
 
 QFont systemFont(int pixels) {
     QFont f(QStringLiteral("System"));
-    f.setPixelSize(pixels * 4 / 5);
+    f.setPixelSize(pixels);
     f.setBold(true);
     return f;
+}
+
+namespace {
+// The font a button's captions were given, before any fitting.
+constexpr char kCaptionFont[] = "mavuCaptionFont";
+// No caption is set smaller than this; one that does not fit even so is a fault
+// of the layout, which the window tests find.
+constexpr int kSmallestCaptionPixels = 8;
+} // namespace
+
+bool captionFits(const QAbstractButton* button, const QString& caption, const QFont& font) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = caption;
+    const QStyle* style = button->style();
+    // Where the style draws the caption: inside the frame.
+    const QRect room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    // In fractions of a pixel: the caption is centred, wherever that puts it.
+    const QSizeF text = QFontMetricsF(font)
+                            .boundingRect(QRectF(0, 0, 10000, 10000),
+                                          Qt::AlignCenter | Qt::TextShowMnemonic, caption)
+                            .size();
+    // The margin the style keeps between a caption and the frame when it sizes a button.
+    const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+    return text.width() + margin <= room.width() && text.height() <= room.height();
+}
+
+void setCaptionFont(QAbstractButton* button, const QFont& font) {
+    button->setProperty(kCaptionFont, font);
+    fitCaption(button);
+}
+
+void fitCaption(QAbstractButton* button) {
+    const QVariant given = button->property(kCaptionFont);
+    if (!given.isValid())
+        return;
+    QFont font = given.value<QFont>();
+    while (font.pixelSize() > kSmallestCaptionPixels && !captionFits(button, button->text(), font))
+        font.setPixelSize(font.pixelSize() - 1);
+    button->setFont(font);
 }
 
 Clicks::Clicks(QWidget* control) : QObject(control), m_control(control) {
@@ -158,7 +203,12 @@ void Picture::paintEvent(QPaintEvent*) {
     }
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform, m_detail < 1.0);
-    p.drawPixmap(0, 0, m_pixmap);
+    // A stretched picture kept at less detail is drawn over the whole control: a
+    // pixel ratio below 1 alone does not scale it up.
+    if (m_stretched)
+        p.drawPixmap(rect(), m_pixmap);
+    else
+        p.drawPixmap(0, 0, m_pixmap);
 }
 
 void Picture::resizeEvent(QResizeEvent*) {

@@ -13,6 +13,7 @@
 
 #include <utility>
 
+class QAbstractButton;
 class QMouseEvent;
 
 namespace mavu::ui {
@@ -31,10 +32,20 @@ inline const QColor kCream(255, 251, 240);
 QFont times(int pixels, bool bold = false);
 // The colour of a control's text, whatever kind of control it is.
 void setTextColour(QWidget* w, const QColor& colour);
-// The bold face of the buttons. Its stand-in (see the program's font set-up) is
-// wider for the same height, so it is set a fifth smaller to keep the captions
-// inside their buttons.
+// The bold face of the buttons.
 QFont systemFont(int pixels);
+
+// A button's captions in `font` wherever they fit the button at its size, and at
+// the largest smaller size that fits where one would not: the caption it shows now
+// and every one the screen gives it later (see fitCaption). The faces standing in
+// for the layout's fonts are wider than those, so a long caption needs it.
+void setCaptionFont(QAbstractButton* button, const QFont& font);
+// Fits the caption a button shows now, in its own font or smaller; nothing for a
+// button whose captions were given no font.
+void fitCaption(QAbstractButton* button);
+// Whether a caption, in this font, lies within the button's frame with the style's
+// margins beside it.
+bool captionFits(const QAbstractButton* button, const QString& caption, const QFont& font);
 
 // A control of the layout: named as the model knows it, at its place.
 template <class W, class... Args>

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,8 +94,11 @@ void WidgetScreen::setFocus(std::string_view name) {
 }
 
 void WidgetScreen::raise(std::string_view name) {
-    if (QWidget* w = find(name))
+    if (QWidget* w = find(name)) {
         w->raise();
+        if (w->isWindow() && w->isVisible())
+            w->activateWindow();
+    }
 }
 
 void WidgetScreen::lower(std::string_view name) {
@@ -111,9 +115,10 @@ void WidgetScreen::setCaption(std::string_view name, std::string_view text) {
         panel->setCaption(t);
     else if (auto* label = qobject_cast<QLabel*>(w))
         label->setText(t);
-    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+    else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         button->setText(t);
-    else if (auto* group = qobject_cast<QGroupBox*>(w))
+        fitCaption(button);
+    } else if (auto* group = qobject_cast<QGroupBox*>(w))
         group->setTitle(t);
     else if (auto* line = qobject_cast<QLineEdit*>(w)) {
         line->setText(t);
@@ -199,8 +204,21 @@ Screen::Drop WidgetScreen::dragCard(int book, CardKind kind, const KeyboardTarge
 }
 
 void WidgetScreen::showModal(std::string_view name) {
-    if (auto* dialog = qobject_cast<QDialog*>(find(name)))
+    auto* dialog = qobject_cast<QDialog*>(find(name));
+    if (!dialog)
+        return;
+    if (dialog->isModal()) {
         dialog->exec();
+        return;
+    }
+    // A window that leaves the others usable: the call still returns only once it
+    // has closed, and waits in a loop of its own till then.
+    QEventLoop wait;
+    QObject::connect(dialog, &QDialog::finished, &wait, &QEventLoop::quit);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    wait.exec();
 }
 
 void WidgetScreen::closeWindow(std::string_view name) {

@@ -161,8 +161,10 @@ BookListWindow::BookListWindow(QWidget* owner)
     m_ticker = add<QPushButton>(this, "TickerStart", QRect(96, 382, 151, 25),
                                 QStringLiteral("Reihenfolge ablaufen"));
     // Enter in the list presses no button.
-    for (QPushButton* b : {m_return, m_ticker})
+    for (QPushButton* b : {m_return, m_ticker}) {
         b->setAutoDefault(false);
+        setCaptionFont(b, font());
+    }
 
     auto* mark = add<QLabel>(this, "Label1", QRect(253, 402, 33, 15), QStringLiteral("MavuII"));
     mark->setFont(times(12, true));
@@ -235,7 +237,8 @@ NotesWindow::NotesWindow(QWidget* owner)
       m_owner(owner) {
     setObjectName(QStringLiteral("TForm3"));
     setWindowTitle(QStringLiteral("                                   Hinweise"));
-    setModal(true);
+    // Not modal: the main window takes input while the notes are read.
+    setModal(false);
     setFixedSize(399, 599);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);

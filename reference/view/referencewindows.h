@@ -1,6 +1,7 @@
 // The book list window and the notes window. Both are created once, hidden, after
-// the main window, and shown modally when asked for; their contents come with the
-// book list and the notes.
+// the main window, and shown when asked for: the book list modally, the notes
+// window beside a main window that stays usable. Their contents come with the book
+// list and the notes.
 #pragma once
 
 #include <QDialog>

@@ -522,6 +522,40 @@ TEST_F(Board, AWrongBookCardBlinksOneTickInTen) {
     EXPECT_EQ(hidden, (std::vector<int>{10, 20}));
 }
 
+TEST_F(Board, AHeldBlinkingCardStaysShownAndKeepsTheBlinkInStep) {
+    startBooks();
+    dropOnPlace(45, 46); // wrong: it blinks
+    const int firstTick = t.clock.ticks(TimerId::Timer1);
+    while (game().card(45).BlinkCount < 7)
+        t.clock.runFor(timings::kBlinkMs);
+    ASSERT_TRUE(t.screen.card(45, CardKind::Book).visible);
+
+    // Picked up again and held across the tick that would hide it, then laid back
+    // onto the same wrong place.
+    bool hiddenWhileHeld = false;
+    int skippedHideTick = 0;
+    t.screen.whileHeld = [&] {
+        const auto until = t.clock.now() + 6 * timings::kBlinkMs;
+        t.clock.processEventsUntil([&] {
+            hiddenWhileHeld |= !t.screen.card(45, CardKind::Book).visible;
+            if (game().card(45).BlinkCount == 0 && skippedHideTick == 0)
+                skippedHideTick = t.clock.ticks(TimerId::Timer1);
+            return t.clock.now() >= until;
+        });
+    };
+    dropOnPlace(45, 46);
+    EXPECT_FALSE(hiddenWhileHeld);
+    EXPECT_GT(skippedHideTick, firstTick);
+    EXPECT_EQ(gri().Errors, 2);
+
+    // The next hidden tick comes a whole blink period after the one the hand kept.
+    while (t.screen.card(45, CardKind::Book).visible)
+        t.clock.runFor(timings::kBlinkMs);
+    EXPECT_EQ(t.clock.ticks(TimerId::Timer1) - skippedHideTick, 10);
+    t.clock.runFor(timings::kBlinkMs);
+    EXPECT_TRUE(t.screen.card(45, CardKind::Book).visible);
+}
+
 TEST_F(Board, InAWriterGameAWriterCardIsRightOnItsGroup) {
     onPage(kHebrewPage);
     startWriters();

@@ -68,9 +68,12 @@ public:
     }
     void raiseCard(int book, CardKind k) override { toFront(cardName(book, k)); }
     // Drops the card by the next scripted key drop, else at the next scripted point;
-    // without either it stays where it is.
+    // without either it stays where it is. While the card is held, `whileHeld` runs
+    // first: it may let time pass.
     Drop dragCard(int book, CardKind k, const KeyboardTargets& keys) override {
         offered = keys;
+        if (whileHeld)
+            std::exchange(whileHeld, nullptr)();
         if (!keyDrops.empty()) {
             const KeyDrop d = keyDrops.front();
             keyDrops.pop_front();
@@ -134,6 +137,7 @@ public:
     std::deque<KeyDrop> keyDrops;
     // What the model offered a keyboard drop at the last pick-up.
     KeyboardTargets offered;
+    std::function<void()> whileHeld; // for the next drag only
     std::map<std::string, std::function<void()>> modalScripts;
     std::map<std::string, int> modalOpenings;
     std::map<std::string, std::vector<std::string>> lists;

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
@@ -37,6 +39,10 @@ private slots:
     void soundButtonsWithoutADevice();
     void closeBoxWaitsForARunningPause();
     void notesOpenFromTheExerciseTab();
+    void theMainWindowIsUsableWhileTheNotesAreOpen();
+    void everyButtonHasItsCaptions();
+    void everyCaptionFitsItsButton_data();
+    void everyCaptionFitsItsButton();
 
 private:
     template <class W = QWidget> W* widget(const char* name) {
@@ -67,8 +73,9 @@ void MainWindowTest::frameAndCaption() {
     QCOMPARE(w.windowTitle(), QString::fromUtf8(mavu::kMainCaption.data()));
     QVERIFY(w.windowTitle().startsWith(QStringLiteral("     Lorvek     -     Reihenfolge")));
     QVERIFY(w.windowTitle().endsWith(QStringLiteral("Schreiber                 Mavu   Version 2")));
-    // A fixed frame around a client area of the designed size.
-    QCOMPARE(w.minimumSize(), w.maximumSize());
+    // A frame around a client area of the designed size, at its smallest; only a
+    // maximised window is larger (maximise_test).
+    QCOMPARE(w.size(), w.minimumSize());
     QCOMPARE(w.clientArea()->size(), QSize(mavu::kClientWidth, mavu::kClientHeight));
     QVERIFY(!m_host->program().firstPaintPending());
     // The book list and the notes window exist from the start, hidden.
@@ -255,6 +262,130 @@ void MainWindowTest::notesOpenFromTheExerciseTab() {
     QCOMPARE(lines.size(), 88);
     QCOMPARE(lines[64], QStringLiteral(" 1.Moses = Genesis"));
     QCOMPARE(w.pages()->currentIndex(), 3);
+}
+
+void MainWindowTest::theMainWindowIsUsableWhileTheNotesAreOpen() {
+    auto& w = m_host->mainWindow();
+    QDialog* notes = m_host->notes();
+    auto* hinweise = w.findChild<QAction*>(QStringLiteral("Hinweise1"));
+    // Should a second "Hinweise" wait for the window as the first does, this ends it.
+    QTimer::singleShot(5000, notes, [notes] { notes->reject(); });
+
+    bool shown = false, started = false, secondReturnedAtOnce = false;
+    QTimer::singleShot(100, [&] {
+        shown = notes->isVisible();
+        // A click on the main window, as the user makes it: through the window, so
+        // that any modality would hold it back.
+        auto* start = widget("Button_StartBuchnamen");
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {},
+                          start->mapTo(&w, start->rect().center()));
+        started = m_host->program().section(1).Running;
+        // The menu again: the open window comes to the front, nothing waits twice.
+        hinweise->trigger();
+        secondReturnedAtOnce = notes->isVisible();
+        QTest::mouseClick(notes->findChild<QPushButton*>(QStringLiteral("Button1")),
+                          Qt::LeftButton);
+    });
+    hinweise->trigger(); // returns once the window has closed
+    QVERIFY(shown);
+    QVERIFY(started);
+    QVERIFY(secondReturnedAtOnce);
+    QVERIFY(!notes->isVisible());
+    QVERIFY(!m_host->program().notesOpen());
+}
+
+namespace {
+
+// Every push button of the three windows, with each caption it can show and the
+// pixel size the layout gives its face.
+struct ButtonCaptions {
+    const char* window; // the main window, the book list, the notes
+    const char* name;
+    int pixels;
+    QStringList captions;
+};
+const ButtonCaptions kButtons[] = {
+    {"TForm1", "Button_Helfen", 13, {QStringLiteral("Hilfe /\nLernen")}},
+    {"TForm1", "Button_StartBuchnamen", 16, {QStringLiteral("Start Bücher"), "Stop"}},
+    {"TForm1", "Button_StartSchreibernamen", 16, {QStringLiteral("Start Schreiber"), "Stop"}},
+    {"TForm1", "BitBtn_Sound", 16, {"Sound=on", "Sound=off"}},
+    {"TForm1", "BitBtn_Sound2", 16, {"Sound=on", "Sound=off"}},
+    {"TForm1", "Button_Uebung1", 16, {QStringLiteral("Start Übung"), "Stop"}},
+    {"TForm1", "Button1", 13, {"Anleitung", "Anleitung on", "Anleitung off"}},
+    {"TForm2", "return", 13, {QStringLiteral("zurück")}},
+    {"TForm2", "TickerStart", 13, {"Reihenfolge ablaufen", "Stop", "Sequenz"}},
+    {"TForm3", "Button1", 11, {QStringLiteral("zurück")}},
+};
+
+// A caption fits when it lies inside the button's frame, where the style draws it,
+// with the margin the style keeps beside a caption.
+bool fits(const QPushButton* button, const QString& caption, const QFont& font) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = caption;
+    const QRect inside =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    // The caption as the style lays it out: centred, on as many lines as it has.
+    const QSizeF text =
+        QFontMetricsF(font).boundingRect(QRectF(0, 0, 1000, 1000), Qt::AlignCenter, caption).size();
+    const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+    return text.width() + margin <= inside.width() && text.height() <= inside.height();
+}
+
+} // namespace
+
+void MainWindowTest::everyButtonHasItsCaptions() {
+    QStringList listed, found;
+    for (const ButtonCaptions& b : kButtons)
+        listed << QStringLiteral("%1/%2").arg(b.window, b.name);
+    for (QWidget* window :
+         {static_cast<QWidget*>(&m_host->mainWindow()), static_cast<QWidget*>(m_host->bookList()),
+          static_cast<QWidget*>(m_host->notes())})
+        for (QPushButton* b : window->findChildren<QPushButton*>())
+            found << QStringLiteral("%1/%2").arg(window->objectName(), b->objectName());
+    listed.sort();
+    found.sort();
+    QCOMPARE(found, listed);
+}
+
+void MainWindowTest::everyCaptionFitsItsButton_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<QString>("caption");
+    for (const ButtonCaptions& b : kButtons)
+        for (const QString& caption : b.captions)
+            QTest::addRow("%s %s", b.name, qPrintable(QString(caption).replace('\n', ' ')))
+                << QString::fromLatin1(b.window) << QString::fromLatin1(b.name) << b.pixels
+                << caption;
+}
+
+void MainWindowTest::everyCaptionFitsItsButton() {
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(int, pixels);
+    QFETCH(QString, caption);
+    QWidget* in = window == QLatin1String("TForm1")   ? static_cast<QWidget*>(&m_host->mainWindow())
+                  : window == QLatin1String("TForm2") ? static_cast<QWidget*>(m_host->bookList())
+                                                      : static_cast<QWidget*>(m_host->notes());
+    auto* button = mavu::test::control<QPushButton>(in, name);
+    // As the program changes a caption: through the screen. (The notes window's
+    // button keeps its one caption; its name is the exercise button's too.)
+    if (button->text() != caption)
+        m_host->screen().setCaption(name.toStdString(), caption.toStdString());
+    QCOMPARE(button->text(), caption);
+
+    const QFont font = button->font();
+    QVERIFY2(fits(button, caption, font),
+             qPrintable(QStringLiteral("%1 px").arg(font.pixelSize())));
+    // Drawn at the layout's size, or smaller only where that would not fit.
+    QVERIFY(font.pixelSize() <= pixels);
+    if (font.pixelSize() < pixels) {
+        QFont larger = font;
+        larger.setPixelSize(font.pixelSize() + 1);
+        QVERIFY2(!fits(button, caption, larger),
+                 qPrintable(QStringLiteral("drawn at %1 px").arg(font.pixelSize())));
+    }
 }
 
 QTEST_MAIN(MainWindowTest)

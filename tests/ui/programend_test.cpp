@@ -1,10 +1,14 @@
 // The real program ends: by "Datei" → "Beenden", by the close box, and, asked to
-// end during a paced pause, only after the handler around the pause has finished.
-// Run as: programend_test menu|closebox|duringpause; exits 0 when the program ended so.
+// end during a paced pause, only after the handler around the pause has finished;
+// with the notes window open, by the menu or the close box, the notes close and the
+// call that waits for them finishes first.
+// Run as: programend_test menu|closebox|duringpause|notesmenu|notesclosebox; exits 0
+// when the program ended so.
 #include "app/view/programhost.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -20,7 +24,7 @@ int main(int argc, char* argv[]) {
     host.start();
 
     auto askToEnd = [&] {
-        if (std::strcmp(scenario, "closebox") == 0)
+        if (std::strcmp(scenario, "closebox") == 0 || std::strcmp(scenario, "notesclosebox") == 0)
             host.mainWindow().close();
         else
             host.mainWindow().findChild<QAction*>(QStringLiteral("Beenden1"))->trigger();
@@ -34,6 +38,13 @@ int main(int argc, char* argv[]) {
             host.program().pause().PauseMs(400);
             host.program().pause().PauseMs(200); // the handler goes on pausing after the request
             handlerFinished = true;
+        });
+    } else if (std::strncmp(scenario, "notes", 5) == 0) {
+        handlerFinished = false;
+        QTimer::singleShot(50, [&] {
+            QTimer::singleShot(100, askToEnd); // from the main window, the notes still open
+            host.mainWindow().findChild<QAction*>(QStringLiteral("Hinweise1"))->trigger();
+            handlerFinished = !host.notes()->isVisible();
         });
     } else {
         QTimer::singleShot(100, askToEnd);
