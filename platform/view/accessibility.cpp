@@ -179,6 +179,23 @@ void* ControlAccessible::interface_cast(QAccessible::InterfaceType type) {
     return QAccessibleWidget::interface_cast(type);
 }
 
+QStringList ControlAccessible::actionNames() const {
+    QStringList names = QAccessibleWidget::actionNames();
+    if (role() == QAccessible::Button && qobject_cast<const Panel*>(widget()))
+        names.prepend(pressAction());
+    return names;
+}
+
+void ControlAccessible::doAction(const QString& action) {
+    auto* panel = qobject_cast<Panel*>(widget());
+    if (action == pressAction() && panel && role() == QAccessible::Button) {
+        if (panel->isEnabled())
+            emit panel->clicked();
+        return;
+    }
+    QAccessibleWidget::doAction(action);
+}
+
 QVariant ControlAccessible::currentValue() const {
     return value().toInt();
 }

@@ -53,6 +53,10 @@ public:
     QAccessible::Role role() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
 
+    // A panel read as a button is pressed as a click on it.
+    QStringList actionNames() const override;
+    void doAction(const QString& action) override;
+
     // A whole number shown: the counters.
     QVariant currentValue() const override;
     void setCurrentValue(const QVariant&) override {}

@@ -255,11 +255,15 @@ void AccessibilityTest::anExerciseAsAScreenReaderFollowsIt() {
     }
     QCOMPARE(value(QStringLiteral("Label_Cnt_Ueb")), QStringLiteral("1"));
 
-    // The third wrong offer in a task warns, and the warning is announced.
+    // The third wrong offer in a task warns, and the warning is announced. A screen
+    // reader presses an offer as a click does.
     const int wrong = exercise.generator().lastAnswerSlot == 1 ? 2 : 1;
-    auto* offer = widget(QStringLiteral("Panel_Buch3_%1").arg(wrong));
+    QAccessibleActionInterface* offer =
+        reader(QStringLiteral("Panel_Buch3_%1").arg(wrong))->actionInterface();
+    QVERIFY(offer);
+    QCOMPARE(offer->actionNames().value(0), QAccessibleActionInterface::pressAction());
     for (int i = 0; i < 3; ++i)
-        QTest::mouseClick(offer, Qt::LeftButton, {}, offer->rect().center());
+        offer->doAction(QAccessibleActionInterface::pressAction());
     QTRY_VERIFY(widget(QStringLiteral("Panel19"))->isVisible());
     QCOMPARE(sent(QStringLiteral("Panel19"), QAccessible::Alert), 1);
     QCOMPARE(value(QStringLiteral("Label_Cnt_Fehler")), QStringLiteral("3"));
