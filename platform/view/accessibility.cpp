@@ -88,8 +88,20 @@ void accessibleCaptionChanged(QWidget* control) {
 void announce(QWidget* control) {
     if (!accessibilityListening())
         return;
+    // Qt 6.4's AT-SPI bridge passes no alert on; a screen reader there hears an
+    // alert when it appears, and a value as a changed description.
     QAccessibleEvent event(control, QAccessible::Alert);
     notifyAccessibility(event);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // From Qt 6.8 on an announcement is read out, whatever has the focus.
+    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control)) {
+        const QString name = iface->text(QAccessible::Name);
+        const QString value = iface->text(QAccessible::Value);
+        QAccessibleAnnouncementEvent spoken(
+            control, value.isEmpty() || value == name ? name : name + QStringLiteral(": ") + value);
+        notifyAccessibility(spoken);
+    }
+#endif
 }
 
 bool accessibilityListening() {
