@@ -297,8 +297,9 @@ void buildBoard(QTabWidget* pages, const Board& b) {
 } // namespace
 
 PlaceLabel::PlaceLabel(int place, QWidget* parent) : QLabel(parent) {
-    // The place is known before the number is shown: Qt asks for the label's
-    // accessible interface as soon as it has a text.
+    // The number is set here, not by QLabel's constructor: Qt makes a label's
+    // accessible interface as soon as it has a text, and only from here on is this
+    // label known as a place's.
     setProperty("place", place);
     setText(QString::number(place));
 }

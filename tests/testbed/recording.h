@@ -120,12 +120,13 @@ public:
     std::map<std::string, std::vector<std::string>> lists;
     std::map<std::string, int> selected;
     std::map<std::string, int> upDowns;
-    std::vector<int> cardsMoved;        // books whose card was moved, in that order
-    std::string focused;                // the control that was last given the focus
-    std::vector<std::string> announced; // the controls announced, in that order
+    std::vector<int> cardsMoved; // books whose card was moved, in that order
+    std::string focused;         // the control that was last given the focus
     std::pair<int, int> clientSize{0, 0};
     bool mainWindowEnabled = true;
     WindowState windowState = WindowState::Normal;
+    // The controls announced, in that order.
+    std::vector<std::string> announced;
 
 private:
     WidgetState& widget(std::string_view name) { return m_widgets[std::string(name)]; }
