@@ -159,8 +159,10 @@ void Program::PageControl1Change(int selected) {
     // A running game pins its board.
     for (int board : {kHebrewPage, kGreekPage}) {
         if (m_board.state(board).Running) {
-            if (selected != board)
+            if (selected != board) {
                 screen.setVisible("Panel24", true);
+                screen.announce("Panel24");
+            }
             m_page = board;
             screen.setCurrentPage("PageControl1", board);
             return;

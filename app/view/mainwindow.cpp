@@ -4,6 +4,7 @@
 #include "board/view/boardview.h"
 #include "board/view/cardwidget.h"
 #include "exercise/view/exerciseview.h"
+#include "platform/view/accessibility.h"
 #include "platform/view/widgets.h"
 #include "reference/view/informationpage.h"
 
@@ -74,6 +75,7 @@ MainWindow::MainWindow() {
     notice->setCaption(QStringLiteral("zuerst \"Stop\" drücken!"));
     notice->setTextColour(kRed);
     notice->setFont(times(16));
+    setScreenReaderRole(notice, QAccessible::AlertMessage);
     notice->hide();
 
     auto* click =
@@ -170,8 +172,13 @@ void MainWindow::buildBottomStrip() {
     auto* lamp = add<Panel>(check, "Panel_Check", QRect(161, 17, 85, 58));
     lamp->setBevels(Bevel::None, Bevel::Lowered, 3);
     lamp->setColour(kCheckIdle);
-    numberDisplay(check, "Panel_Fehler_Cnt", QRect(254, 16, 43, 25), times(16, true), kRed);
-    numberDisplay(check, "Panel_Abzahl_Cnt", QRect(254, 48, 43, 25), times(16, true), Qt::black);
+    nameForScreenReaders(lamp, QStringLiteral("Prüfung"));
+    nameForScreenReaders(
+        numberDisplay(check, "Panel_Fehler_Cnt", QRect(254, 16, 43, 25), times(16, true), kRed),
+        QStringLiteral("Fehler"));
+    nameForScreenReaders(numberDisplay(check, "Panel_Abzahl_Cnt", QRect(254, 48, 43, 25),
+                                       times(16, true), Qt::black),
+                         QStringLiteral("Gelegte Karten"));
     for (auto* b : check->findChildren<QAbstractButton*>())
         b->setFont(times(16));
 
@@ -181,10 +188,13 @@ void MainWindow::buildBottomStrip() {
     setCaptionFont(
         add<QPushButton>(help, "Button_Helfen", QRect(10, 16, 87, 37), QStringLiteral("Hilfe")),
         systemFont(13));
-    numberDisplay(help, "Panel_Hilfe_Cnt", QRect(107, 21, 43, 25), times(16, true), Qt::black);
+    nameForScreenReaders(
+        numberDisplay(help, "Panel_Hilfe_Cnt", QRect(107, 21, 43, 25), times(16, true), Qt::black),
+        QStringLiteral("Hilfen"));
     auto* bonus =
         numberDisplay(help, "Panel_BonusPunkte", QRect(107, 52, 43, 19), times(12, true), kGrey);
     bonus->setToolTip(QStringLiteral("Deine Bonuspunkte"));
+    nameForScreenReaders(bonus, QStringLiteral("Bonuspunkte"));
     auto* bonusLabel =
         add<QLabel>(help, "Label109", QRect(104, 70, 48, 14), QStringLiteral("Startbonus"));
     bonusLabel->setFont(times(11));
@@ -219,6 +229,7 @@ void MainWindow::buildBottomStrip() {
     auto* clock = add<Panel>(m_client, "Panel_Uhr", QRect(773, 585, 82, 36));
     clock->setBevels(Bevel::None, Bevel::Lowered);
     clock->setColour(kNavy);
+    nameForScreenReaders(clock, QStringLiteral("Spielzeit"));
     add<Picture>(clock, "Image7", QRect(2, 2, 78, 32))
         ->setPicture(QStringLiteral("gradient.jpg"), false);
     for (auto [name, x] : {std::pair{"Label_Minuten", 9}, std::pair{"Label_Sekunden", 43}}) {

@@ -1,6 +1,8 @@
 #include "app/view/programhost.h"
 
+#include "board/view/boardaccessibility.h"
 #include "board/view/boardview.h"
+#include "platform/view/accessibility.h"
 #include "platform/view/style.h"
 
 #include <QApplication>
@@ -22,6 +24,9 @@ ProgramHost::~ProgramHost() = default;
 
 void ProgramHost::prepareApplication() {
     QApplication::setStyle(new Style);
+    // What screen readers read of the controls that paint their own text.
+    installControlAccessibility();
+    installBoardAccessibility();
     // Times New Roman, Arial and Courier New come metric-compatible with the
     // Liberation fonts. Nothing matches Verdana by its metrics; DejaVu Sans, its
     // near relative, is as wide and as open. The bold "System" face of the buttons

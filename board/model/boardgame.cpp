@@ -21,6 +21,12 @@ constexpr Rgb kCheckNotJudged{216, 219, 104};
 constexpr Rgb kCheckRight{116, 200, 32};
 constexpr Rgb kCheckWrong{255, 0, 0};
 
+// The check's verdict as a screen reader reads it.
+constexpr std::string_view kVerdictRight = "richtig";
+constexpr std::string_view kVerdictWrong = "falsch";
+constexpr std::string_view kVerdictNone = "nicht geprüft";
+constexpr std::string_view kPlaceFree = "frei";
+
 constexpr std::string_view kStartBooks = "Start Bücher";
 constexpr std::string_view kStartWriters = "Start Schreiber";
 constexpr std::string_view kStop = "Stop";
@@ -49,7 +55,18 @@ std::string_view startButton(bool books) {
     return books ? "Button_StartBuchnamen" : "Button_StartSchreibernamen";
 }
 
+std::string placeLabel(int place) {
+    return "Label_" +
+           std::string{static_cast<char>('0' + place / 10), static_cast<char>('0' + place % 10)};
+}
+
 } // namespace
+
+std::string spokenCardName(int book, CardKind kind) {
+    if (kind == CardKind::Book)
+        return std::string(bookName(book));
+    return "Schreiber: " + std::string(writerName(book));
+}
 
 BoardGame::BoardGame(Platform platform, PacedPause& pause, SoundEffects& sound, const int& page,
                      std::function<void()> showBackground)
@@ -93,6 +110,12 @@ void BoardGame::resetOptions() {
 void BoardGame::layAllBooks() {
     LayBooksOnPlaces(board::kHebrew.first, board::kHebrew.last);
     LayBooksOnPlaces(board::kGreek.first, board::kGreek.last);
+    // What a screen reader reads before the first game: the books on their places,
+    // no verdict, the clock at nought.
+    showPlaces(board::kHebrew, false);
+    showPlaces(board::kGreek, false);
+    m_platform.screen.setAccessibleValue("Panel_Check", kVerdictNone);
+    m_platform.screen.setAccessibleValue("Panel_Uhr", "0:00");
 }
 
 void BoardGame::LayBooksOnPlaces(int first, int last) {
@@ -152,6 +175,7 @@ void BoardGame::startGame(const SectionInfo& s, bool books) {
     screen.setEnabled(startButton(!books), false);
     for (int p = s.first; p <= s.last; ++p)
         m_placeTaken[static_cast<std::size_t>(p)] = false;
+    showPlaces(s, true);
     screen.setVisible(s.ratingPanel, false);
     board.Laid = board.Errors = board.HelpCount = 0;
     board.Seconds = board.Minutes = 0;
@@ -188,6 +212,7 @@ void BoardGame::stopGame(const SectionInfo& s, bool books) {
     board.Seconds = board.Minutes = 0;
     ShowClock(0, 0);
     setCheckColour(kCheckStopped);
+    showPlaces(s, false);
     setOptionsEnabled(true);
     if (s.page == board::kHebrew.page) {
         for (std::string_view panel : {"Panel_Help1", "Panel_Help2"}) {
@@ -283,6 +308,9 @@ void BoardGame::ShowClock(std::uint16_t seconds, std::uint16_t minutes) {
     };
     m_platform.screen.setCaption("Label_Sekunden", lastTwo(seconds));
     m_platform.screen.setCaption("Label_Minuten", lastTwo(minutes));
+    // Read as a time, "1:23", not as two numbers.
+    m_platform.screen.setAccessibleValue("Panel_Uhr",
+                                         std::to_string(minutes % 100) + ":" + lastTwo(seconds));
 }
 
 // --- Pressing, dragging and dropping ------------------------------------------------------
@@ -407,6 +435,10 @@ void BoardGame::MoveControl(int n, CardKind kind) {
     m_platform.screen.moveCard(n, kind, left, top);
     card.PosLeft = left;
     card.PosTop = top;
+    if (p0 > 0 && p0 != card.Place)
+        showPlace(p0, true);
+    if (card.Place > 0 && card.Place != p0)
+        showPlace(card.Place, true);
 
     if (!m_options.immediate)
         return;
@@ -489,6 +521,7 @@ void BoardGame::FinishGame(const SectionInfo& s) {
     RateGame(s);
     restoreStartButtons();
     m_platform.screen.setVisible("Label5", false);
+    showPlaces(s, false);
 }
 
 void BoardGame::CheckAtEnd(const SectionInfo& s) {
@@ -558,6 +591,7 @@ void BoardGame::RateGame(const SectionInfo& s) {
         screen.setCaption(s.ratingPanel, score.text);
         screen.setVisible(s.ratingPanel, true);
         screen.raise(s.ratingPanel); // above any card left lying in the deal area
+        screen.announce(s.ratingPanel);
     }
 }
 
@@ -690,7 +724,43 @@ void BoardGame::showCounters(const SectionState& board) {
 }
 
 void BoardGame::setCheckColour(Rgb colour) {
-    m_platform.screen.setColour("Panel_Check", colour);
+    Screen& screen = m_platform.screen;
+    screen.setColour("Panel_Check", colour);
+    const bool verdict = colour == kCheckRight || colour == kCheckWrong;
+    screen.setAccessibleValue("Panel_Check", !verdict                ? kVerdictNone
+                                             : colour == kCheckRight ? kVerdictRight
+                                                                     : kVerdictWrong);
+    if (verdict)
+        screen.announce("Panel_Check");
+}
+
+void BoardGame::showPlaces(const SectionInfo& s, bool inGame) {
+    for (int p = s.first; p <= s.last; ++p)
+        showPlace(p, inGame);
+}
+
+void BoardGame::showPlace(int place, bool inGame) {
+    std::string text;
+    if (!inGame) {
+        text = bookName(place);
+    } else {
+        // A writer game is laid on the book cards, which lie fixed on their places.
+        if (m_writerMode)
+            text = bookName(place);
+        if (m_placeTaken[static_cast<std::size_t>(place)]) {
+            const SectionInfo& s = board::sectionOfBook(place);
+            for (int n = s.first; n <= s.last; ++n) {
+                if (m_cards[static_cast<std::size_t>(n)].Place != place)
+                    continue;
+                text += (text.empty() ? "" : ", ") +
+                        spokenCardName(n, m_writerMode ? CardKind::Writer : CardKind::Book);
+                break;
+            }
+        }
+        if (text.empty())
+            text = kPlaceFree;
+    }
+    m_platform.screen.setAccessibleValue(placeLabel(place), text);
 }
 
 void BoardGame::showCard(int book, CardKind kind, bool shown) {

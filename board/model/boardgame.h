@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace mavu {
@@ -46,6 +47,9 @@ struct Score {
     std::int64_t score = 0;        // S
     std::string_view text;
 };
+
+// A card as a screen reader names it: "Genesis", "Schreiber: Moses*".
+std::string spokenCardName(int book, CardKind kind);
 
 class BoardGame {
 public:
@@ -129,6 +133,10 @@ private:
     void setOptionsEnabled(bool enabled);
     void showCounters(const SectionState& board);
     void setCheckColour(Rgb colour);
+    // What a screen reader reads on the places: during a game what lies on them,
+    // else the book that belongs there, as the free tooltip shows it then.
+    void showPlaces(const board::SectionInfo& s, bool inGame);
+    void showPlace(int place, bool inGame);
     void restoreStartButtons();
     void showCard(int book, CardKind kind, bool shown);
     void setMovable(int book, CardKind kind, bool movable);

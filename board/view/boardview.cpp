@@ -3,6 +3,7 @@
 #include "board/model/geometry.h"
 #include "board/view/cardwidget.h"
 #include "catalogue/model/catalogue.h"
+#include "platform/view/accessibility.h"
 #include "platform/view/widgets.h"
 #include "platform/view/widgetscreen.h"
 
@@ -185,10 +186,11 @@ void buildPlaceLabels(QWidget* frame, const Board& b) {
         const int column = index % 3;
         const int left = place < 10 ? kOneDigitLefts[column] : kTwoDigitLefts[column];
         const int top = placeLabelTop(place, row);
-        QLabel* number =
-            label(frame, twoDigits("Label_", place), {left, top}, QString::number(place),
-                  place == b.lastBook ? kWhite : b.numberColour, times(19, true));
-        number->setProperty("place", place);
+        auto* number = keepClicks(
+            add<PlaceLabel>(frame, twoDigits("Label_", place), QRect(left, top, 0, 0), place));
+        number->setFont(times(19, true));
+        setTextColour(number, place == b.lastBook ? kWhite : b.numberColour);
+        number->adjustSize();
         const std::string_view hint = placeHint(place);
         number->setToolTip(QString::fromUtf8(hint.data(), qsizetype(hint.size())));
         // The hints follow the pointer across the places.
@@ -240,6 +242,7 @@ void buildRatingPanel(QWidget* frame, const Board& b) {
     verdana.setBold(true);
     rating->setFont(verdana);
     rating->setTextColour(kNavy);
+    nameForScreenReaders(rating, QStringLiteral("Bewertung"));
     rating->hide();
 }
 
@@ -295,6 +298,14 @@ void buildBoard(QTabWidget* pages, const Board& b) {
 }
 
 } // namespace
+
+PlaceLabel::PlaceLabel(int place, QWidget* parent) : QLabel(parent) {
+    // The number is set here, not by QLabel's constructor: Qt makes a label's
+    // accessible interface as soon as it has a text, and only from here on is this
+    // label known as a place's.
+    setProperty("place", place);
+    setText(QString::number(place));
+}
 
 BoardFrame::BoardFrame(QWidget* parent) : QGroupBox(parent) {
     connect(new Clicks(this), &Clicks::clicked, this, &BoardFrame::clicked);

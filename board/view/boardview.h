@@ -7,6 +7,7 @@
 #include "platform/view/widgets.h"
 
 #include <QGroupBox>
+#include <QLabel>
 
 class QTabWidget;
 
@@ -25,6 +26,13 @@ public:
 
 signals:
     void clicked();
+};
+
+// The number of a place, which knows its place also as the property "place".
+class PlaceLabel : public QLabel {
+    Q_OBJECT
+public:
+    PlaceLabel(int place, QWidget* parent);
 };
 
 // Builds the Hebrew board on page 0 and the Greek board on page 1. All cards start

@@ -132,6 +132,7 @@ void ExerciseRun::Panel_Buch3_1Click(int slot) {
         m_stopWatch += 10 * m_wrongClicks;
         screen.setCaption("Label_UebungsUhr", FormatTenths(m_stopWatch));
         screen.setVisible("Panel19", true);
+        screen.announce("Panel19");
     }
     ++m_wrongClicks;
     m_generator.RepeatRun = m_generator.CurrentRun;

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kExcluded[] = {9, 10, 11, 12, 13, 14, 46, 47, 52, 53, 54, 55};
 constexpr std::string_view kMasked = "***";
+constexpr std::string_view kMaskedSpoken = "verdeckt"; // what a screen reader reads for it
 // A fresh set of starts after this many tasks (always at a block's first task).
 constexpr int kDrawsBeforeClearing = 33;
 
@@ -17,6 +18,11 @@ std::string runPanel(int position) {
 }
 std::string offerPanel(int slot) {
     return "Panel_Buch3_" + std::to_string(slot);
+}
+
+void maskRunPanel(Screen& screen, int position) {
+    screen.setCaption(runPanel(position), kMasked);
+    screen.setAccessibleValue(runPanel(position), kMaskedSpoken);
 }
 
 } // namespace
@@ -100,14 +106,17 @@ TaskGenerator::Run TaskGenerator::ShowRun(int start) {
         run[static_cast<std::size_t>(k)] = start + k - 1;
         if (k == 3)
             continue; // the gap, emptied with the run panels
-        screen.setCaption(runPanel(k), (mask >> k) & 1u ? kMasked : bookName(start + k - 1));
+        if ((mask >> k) & 1u)
+            maskRunPanel(screen, k);
+        else
+            screen.setCaption(runPanel(k), bookName(start + k - 1));
     }
     // Numbered gaps give themselves away by their neighbours' digits.
     const char digit = bookName(start + 2).front();
     if (HardMode && (digit == '1' || digit == '2'))
-        screen.setCaption(runPanel(4), kMasked);
+        maskRunPanel(screen, 4);
     if (digit == '2')
-        screen.setCaption(runPanel(2), kMasked);
+        maskRunPanel(screen, 2);
     screen.setVisible("Panel_Obenlinks", start != 1);
     screen.setVisible("Panel_Obenrechts", true);
     return run;

@@ -1,5 +1,6 @@
 #include "exercise/view/exerciseview.h"
 
+#include "platform/view/accessibility.h"
 #include "platform/view/widgets.h"
 
 #include <QCheckBox>
@@ -55,10 +56,12 @@ QLabel* title(QWidget* parent, const char* name, QPoint at, const QString& text,
 }
 
 // The text of a small display, written by the model; the display's picture shows
-// through it.
+// through it. A screen reader reads it as the value of what the display shows.
 QLabel* displayText(QWidget* parent, const char* name, QRect geometry, const QString& text,
-                    int pixels, const QColor& colour) {
-    auto* label = add<QLabel>(parent, name, geometry, text);
+                    int pixels, const QColor& colour, const QString& shows) {
+    auto* label = add<QLabel>(parent, name, geometry);
+    nameForScreenReaders(label, shows);
+    label->setText(text);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(times(pixels, true));
     setTextColour(label, colour);
@@ -67,23 +70,23 @@ QLabel* displayText(QWidget* parent, const char* name, QRect geometry, const QSt
 
 // A framed blue display with a time in it: the stop-watch, the average and the result.
 Panel* timeDisplay(QWidget* parent, const char* name, QPoint at, const char* picture,
-                   const char* label, QRect labelGeometry) {
+                   const char* label, QRect labelGeometry, const QString& shows) {
     auto* display = add<Panel>(parent, name, QRect(at, QSize(116, 41)));
     display->setBevels(Bevel::None, Bevel::Lowered, 2);
     add<Picture>(display, picture, display->rect())
         ->setPicture(QStringLiteral("display.jpg"), true);
-    displayText(display, label, labelGeometry, QStringLiteral("0,0 sec"), 21, kNavy);
+    displayText(display, label, labelGeometry, QStringLiteral("0,0 sec"), 21, kNavy, shows);
     return display;
 }
 
 // A counter of the block: the task number and the errors.
 Panel* counterDisplay(QWidget* parent, const char* name, int top, const char* picture,
-                      const char* label, const QColor& digits) {
+                      const char* label, const QColor& digits, const QString& shows) {
     auto* display = add<Panel>(parent, name, QRect(200, top, 69, 41));
     display->setBevels(Bevel::None, Bevel::Lowered);
     add<Picture>(display, picture, display->rect().adjusted(1, 1, -1, -1))
         ->setPicture(QStringLiteral("gradient.jpg"), false);
-    displayText(display, label, QRect(4, 7, 61, 22), QStringLiteral("000"), 24, digits);
+    displayText(display, label, QRect(4, 7, 61, 22), QStringLiteral("000"), 24, digits, shows);
     return display;
 }
 
@@ -121,10 +124,12 @@ void buildExercisePage(QWidget* page) {
     offers->setBevels(Bevel::None, Bevel::Lowered);
     offers->setColour(kLilac);
     const int offerTops[] = {5, 50, 95, 141, 187, 233, 279};
-    for (int slot = 1; slot <= 7; ++slot)
-        bookPanel(offers, QStringLiteral("Panel_Buch3_%1").arg(slot),
-                  QRect(5, offerTops[slot - 1], 160, 41), kOfferBlue, kYellow)
-            ->setCaption(QStringLiteral("B%1").arg(slot));
+    for (int slot = 1; slot <= 7; ++slot) {
+        Panel* offer = bookPanel(offers, QStringLiteral("Panel_Buch3_%1").arg(slot),
+                                 QRect(5, offerTops[slot - 1], 160, 41), kOfferBlue, kYellow);
+        offer->setCaption(QStringLiteral("B%1").arg(slot));
+        setScreenReaderRole(offer, QAccessible::Button);
+    }
     offers->setEnabled(false);
 
     // The run row across the page; its stubs reach past both ends, for the run
@@ -135,22 +140,27 @@ void buildExercisePage(QWidget* page) {
     bookPanel(run, QStringLiteral("Panel_Obenlinks"), QRect(-18, 4, 36, 41), kBlue, kAqua);
     const int runLefts[] = {22, 188, 354, 519, 685};
     for (int i = 1; i <= 5; ++i)
-        bookPanel(run, QStringLiteral("Panel_Buch%1").arg(i), QRect(runLefts[i - 1], 4, 162, 41),
-                  kBlue, i == 3 ? kFuchsia : kAqua);
+        nameForScreenReaders(bookPanel(run, QStringLiteral("Panel_Buch%1").arg(i),
+                                       QRect(runLefts[i - 1], 4, 162, 41), kBlue,
+                                       i == 3 ? kFuchsia : kAqua),
+                             i == 3 ? QStringLiteral("Lücke") : QStringLiteral("Reihe %1").arg(i));
     bookPanel(run, QStringLiteral("Panel_Obenrechts"), QRect(850, 4, 160, 41), kBlue, kAqua);
 
     timeDisplay(page, "Panel_D_Uebungszeit", QPoint(705, 42), "Image3", "Label_Uebung_DZeit",
-                QRect(8, 8, 109, 29));
+                QRect(8, 8, 109, 29), QStringLiteral("Durchschnittszeit"));
     timeDisplay(page, "Panel_UebungsUhr", QPoint(557, 42), "Image2", "Label_UebungsUhr",
-                QRect(4, 8, 109, 26));
-    counterDisplay(page, "Panel_Cnt_Ueb", 184, "Image5", "Label_Cnt_Ueb", Qt::black);
-    counterDisplay(page, "Panel_Cnt_Fehler", 240, "Image6", "Label_Cnt_Fehler", kRed);
+                QRect(4, 8, 109, 26), QStringLiteral("Stop-Uhr"));
+    counterDisplay(page, "Panel_Cnt_Ueb", 184, "Image5", "Label_Cnt_Ueb", Qt::black,
+                   QStringLiteral("Aufgabe"));
+    counterDisplay(page, "Panel_Cnt_Fehler", 240, "Image6", "Label_Cnt_Fehler", kRed,
+                   QStringLiteral("Fehler"));
 
     auto* warning = add<Panel>(page, "Panel19", QRect(340, 44, 177, 41));
     warning->setColour(kRed);
     warning->setTextColour(kBlue);
     warning->setFont(times(19, true));
     warning->setCaption(QStringLiteral("Bitte nicht raten!"));
+    setScreenReaderRole(warning, QAccessible::AlertMessage);
     warning->hide();
 
     auto* instructions = add<QPlainTextEdit>(page, "Memo2", QRect(524, 160, 309, 329));
@@ -200,7 +210,8 @@ void buildExerciseStrip(Panel* strip) {
 
     // The result display keeps the average of the last block.
     auto* result = timeDisplay(strip, "Panel_Uebung_Ergebniszeit", QPoint(630, 16), "Image4",
-                               "Label_Uebung_Ergebniszeit", QRect(4, 8, 109, 26));
+                               "Label_Uebung_Ergebniszeit", QRect(4, 8, 109, 26),
+                               QStringLiteral("Letzte Durchschnittszeit"));
     result->findChild<QLabel*>(QStringLiteral("Label_Uebung_Ergebniszeit"))
         ->setToolTip(QStringLiteral("Dein Ziel ist 4 sec oder weniger"));
     title(strip, "Label102", QPoint(533, 66),

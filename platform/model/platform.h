@@ -103,6 +103,14 @@ public:
     virtual void setCurrentPage(std::string_view tabStrip, int index) = 0;
     // Keeps a picture stretched over the whole client area of its window.
     virtual void fillClientArea(std::string_view widget) = 0;
+    // What a screen reader reads as a control's value where the meaning is the
+    // model's and not the control's caption: the card on a place, the verdict the
+    // check shows in a colour. A new caption drops it; an empty text leaves the
+    // caption to be read.
+    virtual void setAccessibleValue(std::string_view widget, std::string_view text) = 0;
+    // Tells assistive technology at once of a change that a sighted player notices
+    // at a glance: a verdict, a rating, a notice.
+    virtual void announce(std::string_view widget) = 0;
 
     virtual void setCardVisible(int book, CardKind kind, bool visible) = 0;
     virtual void setCardMovable(int book, CardKind kind, bool movable) = 0;

@@ -1,5 +1,6 @@
 #include "platform/view/widgets.h"
 
+#include "platform/view/accessibility.h"
 #include "platform/view/pictures.h"
 
 #include <QAbstractButton>
@@ -145,6 +146,7 @@ void Panel::setCaption(const QString& caption) {
         return;
     m_caption = caption;
     update();
+    accessibleCaptionChanged(this);
 }
 
 void Panel::setColour(const QColor& colour) {

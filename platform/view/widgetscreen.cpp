@@ -1,5 +1,6 @@
 #include "platform/view/widgetscreen.h"
 
+#include "platform/view/accessibility.h"
 #include "platform/view/widgets.h"
 
 #include <QAbstractButton>
@@ -111,11 +112,15 @@ void WidgetScreen::lower(std::string_view name) {
 void WidgetScreen::setCaption(std::string_view name, std::string_view text) {
     QWidget* w = find(name);
     const QString t = toQString(text);
-    if (auto* panel = qobject_cast<Panel*>(w))
+    // The new caption is read in place of the model's value for the old one.
+    if (w && !modelValueOf(w).isEmpty())
+        ui::setAccessibleValue(w, {});
+    if (auto* panel = qobject_cast<Panel*>(w)) {
         panel->setCaption(t);
-    else if (auto* label = qobject_cast<QLabel*>(w))
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(t);
-    else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        accessibleCaptionChanged(label);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         button->setText(t);
         fitCaption(button);
     } else if (auto* group = qobject_cast<QGroupBox*>(w))
@@ -174,6 +179,16 @@ void WidgetScreen::setCurrentPage(std::string_view name, int index) {
 void WidgetScreen::fillClientArea(std::string_view name) {
     if (QWidget* w = find(name))
         m_main.stretchOverClientArea(w);
+}
+
+void WidgetScreen::setAccessibleValue(std::string_view name, std::string_view text) {
+    if (QWidget* w = find(name))
+        ui::setAccessibleValue(w, toQString(text));
+}
+
+void WidgetScreen::announce(std::string_view name) {
+    if (QWidget* w = find(name))
+        ui::announce(w);
 }
 
 void WidgetScreen::setCardVisible(int book, CardKind kind, bool visible) {

@@ -58,6 +58,8 @@ public:
     void setToolTipEnabled(std::string_view widget, bool enabled) override;
     void setCurrentPage(std::string_view tabStrip, int index) override;
     void fillClientArea(std::string_view widget) override;
+    void setAccessibleValue(std::string_view widget, std::string_view text) override;
+    void announce(std::string_view widget) override;
 
     void setCardVisible(int book, CardKind kind, bool visible) override;
     void setCardMovable(int book, CardKind kind, bool movable) override;

@@ -27,6 +27,7 @@ struct WidgetState {
     bool toolTip = true;
     int page = 0;
     bool fillsClientArea = false;
+    std::string accessibleValue; // dropped by a new caption, as on the screen
 };
 
 struct CardState {
@@ -51,6 +52,7 @@ public:
     void setFocus(std::string_view w) override { focused = std::string(w); }
     void setCaption(std::string_view w, std::string_view text) override {
         widget(w).caption = std::string(text);
+        widget(w).accessibleValue.clear();
     }
     void setColour(std::string_view w, Rgb c) override { widget(w).colour = c; }
     void setTextColour(std::string_view w, Rgb c) override { widget(w).textColour = c; }
@@ -58,6 +60,10 @@ public:
     void setToolTipEnabled(std::string_view w, bool e) override { widget(w).toolTip = e; }
     void setCurrentPage(std::string_view w, int index) override { widget(w).page = index; }
     void fillClientArea(std::string_view w) override { widget(w).fillsClientArea = true; }
+    void setAccessibleValue(std::string_view w, std::string_view text) override {
+        widget(w).accessibleValue = std::string(text);
+    }
+    void announce(std::string_view w) override { announced.emplace_back(w); }
 
     void setCardVisible(int book, CardKind k, bool v) override { card(book, k).visible = v; }
     void setCardMovable(int book, CardKind k, bool m) override { card(book, k).movable = m; }
@@ -148,6 +154,8 @@ public:
     std::pair<int, int> clientSize{0, 0};
     bool mainWindowEnabled = true;
     WindowState windowState = WindowState::Normal;
+    // The controls announced, in that order.
+    std::vector<std::string> announced;
 
 private:
     WidgetState& widget(std::string_view name) { return m_widgets[std::string(name)]; }

@@ -1,0 +1,274 @@
+// The real window as assistive technology reads it through Qt's own accessibility
+// interface: the names, roles and values of the controls a player reads, and the
+// change events and announcements sent during a game and an exercise.
+#include "app/view/programhost.h"
+#include "board/model/boardgame.h"
+#include "board/view/cardwidget.h"
+#include "catalogue/model/catalogue.h"
+#include "platform/view/accessibility.h"
+#include "platform/view/widgets.h"
+#include "tests/ui/windowtest.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QTabWidget>
+#include <QtTest>
+
+using mavu::CardKind;
+using mavu::ui::CardWidget;
+using mavu::ui::Panel;
+using mavu::ui::ProgramHost;
+
+namespace {
+
+struct Sent {
+    QString control;
+    QAccessible::Event type;
+    QVariant value; // of a value change
+};
+QList<Sent> g_sent;
+
+// The offscreen platform has no grab; the card's own grab works all the same.
+QtMessageHandler g_testMessages = nullptr;
+void dropGrabNotice(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text != QLatin1String("This plugin does not support grabbing the mouse"))
+        g_testMessages(type, context, text);
+}
+
+QString fromUtf8(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void controlsAtStartUp_data();
+    void controlsAtStartUp();
+    void countersAreNumbers();
+    void aGameAsAScreenReaderFollowsIt();
+    void anExerciseAsAScreenReaderFollowsIt();
+
+private:
+    template <class W = QWidget> W* widget(const QString& name) {
+        return mavu::test::control<W>(&m_host->mainWindow(), name);
+    }
+    QAccessibleInterface* reader(const QString& name) {
+        return QAccessible::queryAccessibleInterface(widget(name));
+    }
+    QString name(const QString& control) { return reader(control)->text(QAccessible::Name); }
+    QString value(const QString& control) { return reader(control)->text(QAccessible::Value); }
+    int sent(const QString& control, QAccessible::Event type) const;
+    // Drags a dealt card with the pointer onto a place, as a player does.
+    void dragOnto(int book, int place);
+
+    std::unique_ptr<ProgramHost> m_host;
+};
+
+void AccessibilityTest::initTestCase() {
+    g_testMessages = qInstallMessageHandler(dropGrabNotice);
+    mavu::test::prepareWindowTests();
+    mavu::ui::observeAccessibility([](QAccessibleEvent& e) {
+        QVariant value;
+        if (e.type() == QAccessible::ValueChanged)
+            value = static_cast<QAccessibleValueChangeEvent&>(e).value();
+        g_sent.append({e.object()->objectName(), e.type(), value});
+    });
+}
+
+void AccessibilityTest::init() {
+    m_host = mavu::test::startedProgram();
+    g_sent.clear();
+}
+
+void AccessibilityTest::cleanup() {
+    m_host.reset();
+}
+
+int AccessibilityTest::sent(const QString& control, QAccessible::Event type) const {
+    int n = 0;
+    for (const Sent& s : g_sent)
+        n += s.control == control && s.type == type;
+    return n;
+}
+
+void AccessibilityTest::dragOnto(int book, int place) {
+    auto* card = widget<CardWidget>(CardWidget::nameOf(book, CardKind::Book));
+    QVERIFY(card->isVisible() && card->isMovable());
+    const mavu::board::Cell cell = mavu::board::cellOfPlace(place);
+    const QPoint target(mavu::BoardGame::kGrid.ColumnX[cell.column],
+                        mavu::BoardGame::kGrid.RowY[cell.row]);
+    QWidget& main = m_host->mainWindow();
+    const QPoint grab(20, 10);
+    const QPoint from = card->mapTo(&main, grab);
+    const QPoint to = card->parentWidget()->mapTo(&main, target + grab);
+    QWindow* window = main.windowHandle();
+    // The drag runs inside the press; the move and the release come meanwhile.
+    QTimer::singleShot(0, [=] {
+        QTest::mouseMove(window, to);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+    });
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    QTRY_COMPARE(card->pos(), target);
+}
+
+void AccessibilityTest::controlsAtStartUp_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("role");
+    const struct {
+        const char* control;
+        const char* name;
+        const char* value;
+        QAccessible::Role role;
+    } rows[] = {
+        {"Image_01", "Genesis", "", QAccessible::Graphic},
+        {"I_Schreiber_01", "Schreiber: Moses*", "", QAccessible::Graphic},
+        {"Image_02", "Exodos", "", QAccessible::Graphic}, // the catalogue's name, not the card's
+        // Before any game each book lies on its place, and the tooltip is free.
+        {"Label_12", "Platz 12", "2.Könige", QAccessible::StaticText},
+        {"Label_66", "Platz 66", "Offenbarung", QAccessible::StaticText},
+        {"Panel_Fehler_Cnt", "Fehler", "00", QAccessible::StaticText},
+        {"Panel_Abzahl_Cnt", "Gelegte Karten", "00", QAccessible::StaticText},
+        {"Panel_Hilfe_Cnt", "Hilfen", "00", QAccessible::StaticText},
+        {"Panel_BonusPunkte", "Bonuspunkte", "50", QAccessible::StaticText},
+        {"Panel_Uhr", "Spielzeit", "0:00", QAccessible::StaticText},
+        {"Panel_Check", "Prüfung", "nicht geprüft", QAccessible::StaticText},
+        {"Panel_Bewertung_gri", "Bewertung", "", QAccessible::StaticText},
+        {"Panel24", "zuerst \"Stop\" drücken!", "", QAccessible::AlertMessage},
+        {"Panel19", "Bitte nicht raten!", "", QAccessible::AlertMessage},
+        {"Panel_Buch1", "Reihe 1", "", QAccessible::StaticText},
+        {"Panel_Buch3", "Lücke", "", QAccessible::StaticText},
+        {"Panel_Buch3_1", "", "", QAccessible::Button},
+        {"Label_UebungsUhr", "Stop-Uhr", "00,0 sec", QAccessible::StaticText},
+        {"Label_Uebung_DZeit", "Durchschnittszeit", "0,0 sec", QAccessible::StaticText},
+        {"Label_Uebung_Ergebniszeit", "Letzte Durchschnittszeit", "0,0 sec",
+         QAccessible::StaticText},
+        {"Label_Cnt_Ueb", "Aufgabe", "000", QAccessible::StaticText},
+        {"Label_Cnt_Fehler", "Fehler", "000", QAccessible::StaticText},
+        // Plain labels and buttons read their text as Qt's own do.
+        {"Label109", "Startbonus", "", QAccessible::StaticText},
+        {"Button_StartBuchnamen", "Start Bücher", "", QAccessible::Button},
+    };
+    for (const auto& r : rows)
+        QTest::newRow(r.control) << QString::fromLatin1(r.control) << QString::fromUtf8(r.name)
+                                 << QString::fromUtf8(r.value) << int(r.role);
+}
+
+void AccessibilityTest::controlsAtStartUp() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(int, role);
+    QAccessibleInterface* iface = reader(control);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Value), value);
+    QCOMPARE(int(iface->role()), role);
+    // On AT-SPI the value travels as the description.
+    if (!value.isEmpty())
+        QCOMPARE(iface->text(QAccessible::Description), value);
+}
+
+void AccessibilityTest::countersAreNumbers() {
+    QAccessibleInterface* bonus = reader(QStringLiteral("Panel_BonusPunkte"));
+    QVERIFY(bonus->valueInterface());
+    QCOMPARE(bonus->valueInterface()->currentValue().toInt(), 50);
+    // A text is no number.
+    QVERIFY(!reader(QStringLiteral("Panel_Check"))->valueInterface());
+    QVERIFY(!reader(QStringLiteral("Label_12"))->valueInterface());
+}
+
+void AccessibilityTest::aGameAsAScreenReaderFollowsIt() {
+    widget<QAbstractButton>(QStringLiteral("Button_StartBuchnamen"))->click(); // the Greek deal
+    QVERIFY(m_host->program().section(1).Running);
+    // During a game a place says what lies on it, and never which book belongs
+    // there: that is the tooltip's, counted as a help use.
+    for (int place = 40; place <= 66; ++place) {
+        const QString label = QStringLiteral("Label_%1").arg(place);
+        QCOMPARE(value(label), QStringLiteral("frei"));
+        QCOMPARE(reader(label)->text(QAccessible::Description), QStringLiteral("frei"));
+    }
+    QCOMPARE(sent(QStringLiteral("Label_40"), QAccessible::DescriptionChanged), 1);
+    QVERIFY(reader(QStringLiteral("Image_40"))->state().movable);
+    g_sent.clear();
+
+    dragOnto(41, 40); // wrong
+    QCOMPARE(value(QStringLiteral("Label_40")), QStringLiteral("Markus"));
+    QCOMPARE(value(QStringLiteral("Panel_Check")), QStringLiteral("falsch"));
+    QCOMPARE(value(QStringLiteral("Panel_Fehler_Cnt")), QStringLiteral("1"));
+    QCOMPARE(value(QStringLiteral("Panel_Abzahl_Cnt")), QStringLiteral("1"));
+    QCOMPARE(sent(QStringLiteral("Label_40"), QAccessible::DescriptionChanged), 1);
+    QCOMPARE(sent(QStringLiteral("Panel_Check"), QAccessible::Alert), 1);
+    QVERIFY(sent(QStringLiteral("Panel_Check"), QAccessible::DescriptionChanged) >= 1);
+    bool laidCount = false;
+    for (const Sent& s : std::as_const(g_sent))
+        laidCount = laidCount || (s.control == QLatin1String("Panel_Abzahl_Cnt") &&
+                                  s.type == QAccessible::ValueChanged && s.value.toInt() == 1);
+    QVERIFY(laidCount);
+
+    // Another tab is refused while the game runs: the notice is announced.
+    g_sent.clear();
+    widget<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(3);
+    QVERIFY(widget(QStringLiteral("Panel24"))->isVisible());
+    QCOMPARE(sent(QStringLiteral("Panel24"), QAccessible::Alert), 1);
+
+    // The rest of the board, each card on its own place, ends the game and rates it.
+    dragOnto(40, 41);
+    for (int book = 42; book <= 66; ++book)
+        dragOnto(book, book);
+    QTRY_COMPARE(m_host->program().board().ratings(), 1);
+    QCOMPARE(value(QStringLiteral("Panel_Check")), QStringLiteral("richtig"));
+    const QString rating = widget<Panel>(QStringLiteral("Panel_Bewertung_gri"))->caption();
+    QCOMPARE(value(QStringLiteral("Panel_Bewertung_gri")), rating.trimmed());
+    QVERIFY(!rating.trimmed().isEmpty());
+    QCOMPARE(sent(QStringLiteral("Panel_Bewertung_gri"), QAccessible::Alert), 1);
+    QVERIFY(sent(QStringLiteral("Panel_Bewertung_gri"), QAccessible::DescriptionChanged) >= 1);
+    // Once the game is over a place tells its book.
+    QCOMPARE(value(QStringLiteral("Label_40")), QStringLiteral("Matthäus"));
+}
+
+void AccessibilityTest::anExerciseAsAScreenReaderFollowsIt() {
+    widget<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(3);
+    auto* start = widget<QAbstractButton>(QStringLiteral("Button_Uebung1"));
+    QTest::mouseClick(start, Qt::LeftButton, {}, start->rect().center());
+    mavu::ExerciseRun& exercise = m_host->program().exercise();
+    QVERIFY(exercise.blockRunning());
+
+    // The offers are buttons named by their books; each new one says so.
+    for (int slot = 1; slot <= 7; ++slot) {
+        const QString offer = QStringLiteral("Panel_Buch3_%1").arg(slot);
+        QCOMPARE(name(offer), fromUtf8(mavu::bookName(exercise.generator().lastOffers[slot])));
+        QCOMPARE(sent(offer, QAccessible::NameChanged), 1);
+    }
+    // The run row reads what it shows, a masked book as masked.
+    for (int k : {1, 2, 4, 5}) {
+        const QString panel = QStringLiteral("Panel_Buch%1").arg(k);
+        const QString shown = widget<Panel>(panel)->caption();
+        QCOMPARE(value(panel), shown == QLatin1String("***") ? QStringLiteral("verdeckt") : shown);
+    }
+    QCOMPARE(value(QStringLiteral("Label_Cnt_Ueb")), QStringLiteral("1"));
+
+    // The third wrong offer in a task warns, and the warning is announced. A screen
+    // reader presses an offer as a click does.
+    const int wrong = exercise.generator().lastAnswerSlot == 1 ? 2 : 1;
+    QAccessibleActionInterface* offer =
+        reader(QStringLiteral("Panel_Buch3_%1").arg(wrong))->actionInterface();
+    QVERIFY(offer);
+    QCOMPARE(offer->actionNames().value(0), QAccessibleActionInterface::pressAction());
+    for (int i = 0; i < 3; ++i)
+        offer->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(widget(QStringLiteral("Panel19"))->isVisible());
+    QCOMPARE(sent(QStringLiteral("Panel19"), QAccessible::Alert), 1);
+    QCOMPARE(value(QStringLiteral("Label_Cnt_Fehler")), QStringLiteral("3"));
+    QVERIFY(sent(QStringLiteral("Label_Cnt_Fehler"), QAccessible::ValueChanged) >= 1);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
