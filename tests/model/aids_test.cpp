@@ -21,16 +21,6 @@ struct Aids : ::testing::Test {
     BookList& list() { return t.program.bookList(); }
     const SectionState& heb() { return t.program.section(kHebrewPage); }
     const SectionState& gri() { return t.program.section(kGreekPage); }
-    void run(std::function<void()> event) {
-        t.clock.after(0, std::move(event));
-        t.clock.runFor(0);
-    }
-    void startBooks() {
-        run([&] { game().Button_StartBuchnamenClick(); });
-    }
-    void startWriters() {
-        run([&] { game().Button_StartSchreibernamenClick(); });
-    }
     // The user picks a tab: the strip shows it before the change handler runs.
     void select(int page) {
         t.screen.setCurrentPage("PageControl1", page);
@@ -49,7 +39,7 @@ struct Aids : ::testing::Test {
                 inside();
             list().returnClick();
         };
-        run([&] { t.program.Hilfe1Click(); });
+        t.run([&] { t.program.Hilfe1Click(); });
     }
     TestProgram t;
 };
@@ -59,7 +49,7 @@ TEST_F(Aids, HelpUsesCountOnlyDuringAGameAndOncePerPress) {
     EXPECT_EQ(gri().HelpCount, 0);
     EXPECT_EQ(t.screen["Panel_Hilfe_Cnt"].caption, "0"); // the display still updates
     t.program.PageControl1Change(kHebrewPage);
-    startBooks();
+    t.startBooks();
     for (int i = 0; i < 3; ++i)
         help([&] { t.clock.runFor(5000); }); // the clock goes on while the list is open
     EXPECT_EQ(heb().HelpCount, 3);
@@ -71,13 +61,13 @@ TEST_F(Aids, HelpUsesCountOnlyDuringAGameAndOncePerPress) {
 
 TEST_F(Aids, ANewGameShowsItsOwnHelpCountFromItsStart) {
     t.program.PageControl1Change(kHebrewPage);
-    startBooks();
+    t.startBooks();
     help();
     help();
     EXPECT_EQ(t.screen["Panel_Hilfe_Cnt"].caption, "2");
-    run([&] { game().Button_StartBuchnamenClick(); });   // stop
+    t.run([&] { game().Button_StartBuchnamenClick(); }); // stop
     EXPECT_EQ(t.screen["Panel_Hilfe_Cnt"].caption, "2"); // the last game's count stays
-    startWriters();
+    t.startWriters();
     EXPECT_EQ(heb().HelpCount, 0);
     EXPECT_EQ(t.screen["Panel_Hilfe_Cnt"].caption, "0");
 }
@@ -88,7 +78,7 @@ TEST_P(Pinning, ARunningGamePinsItsBoardUntilTheNoticeGoes) {
     const int board = GetParam();
     const int otherBoard = board == kHebrewPage ? kGreekPage : kHebrewPage;
     select(board);
-    startBooks();
+    t.startBooks();
     for (const int page : {int{kInformationPage}, otherBoard}) {
         select(page);
         EXPECT_EQ(t.program.activePage(), board) << page;
@@ -101,7 +91,7 @@ TEST_P(Pinning, ARunningGamePinsItsBoardUntilTheNoticeGoes) {
     t.program.Panel24Click();
     EXPECT_FALSE(t.screen["Panel24"].visible);
     select(kExercisePage);
-    run([&] { game().Button_StartBuchnamenClick(); }); // stop
+    t.run([&] { game().Button_StartBuchnamenClick(); }); // stop
     EXPECT_FALSE(t.screen["Panel24"].visible);
     select(kExercisePage);
     EXPECT_EQ(t.program.activePage(), kExercisePage);
@@ -142,9 +132,9 @@ TEST_P(Tooltips, CountOncePerPlaceBetweenResets) {
         const int n =
             step.find(' ') == std::string::npos ? 0 : std::stoi(step.substr(step.find(' ')));
         if (step == "start")
-            startBooks();
+            t.startBooks();
         else if (step == "writers")
-            startWriters();
+            t.startWriters();
         else if (step.starts_with("rest"))
             rest(n);
         else if (step.starts_with("brief"))

@@ -99,30 +99,11 @@ struct Board : ::testing::Test {
     const SectionState& heb() { return t.program.section(kHebrewPage); }
     const SectionState& gri() { return t.program.section(kGreekPage); }
     void onPage(int page) { t.program.PageControl1Change(page); }
-    // A press that runs to its end, pauses included.
-    void startBooks() {
-        run([&] { game().Button_StartBuchnamenClick(); });
-    }
-    void startWriters() {
-        run([&] { game().Button_StartSchreibernamenClick(); });
-    }
-    void drop(int book, int x, int y, CardKind kind = CardKind::Book) {
-        t.screen.drops.push_back({x, y});
-        run([&] { game().Image_01MouseDown(book, kind); });
-    }
-    void dropOnPlace(int book, int place, CardKind kind = CardKind::Book) {
-        const board::Cell cell = board::cellOfPlace(place);
-        drop(book, kGrid.ColumnX[cell.column], kGrid.RowY[cell.row], kind);
-    }
-    void run(std::function<void()> event) {
-        t.clock.after(0, std::move(event));
-        t.clock.runFor(0);
-    }
     TestProgram t;
 };
 
 TEST_F(Board, AGreekSideBySideDealFillsTwoColumnsAndTopsTheThird) {
-    startBooks();
+    t.startBooks();
     std::multiset<int> lefts;
     std::set<std::pair<int, int>> spots;
     for (int n = 40; n <= 66; ++n) {
@@ -152,7 +133,7 @@ TEST_F(Board, AStackedDealKeepsToItsBoundsAndDealsEveryCard) {
     onPage(kHebrewPage);
     game().RadioButton_Mi1Click(true);
     t.screen.cardsMoved.clear();
-    startBooks();
+    t.startBooks();
     std::vector<int> bookOrder;
     for (int n = 1; n <= 39; ++n)
         bookOrder.push_back(n);
@@ -171,8 +152,8 @@ TEST_F(Board, AStackedDealKeepsToItsBoundsAndDealsEveryCard) {
 }
 
 TEST_F(Board, StopRightAfterAStartClearsTheBoard) {
-    startBooks();
-    run([&] { game().Button_StartBuchnamenClick(); });
+    t.startBooks();
+    t.run([&] { game().Button_StartBuchnamenClick(); });
     for (int n = 40; n <= 66; ++n)
         EXPECT_FALSE(t.screen.card(n, CardKind::Book).visible) << n;
     EXPECT_FALSE(gri().Running);
@@ -185,7 +166,7 @@ TEST_F(Board, StopRightAfterAStartClearsTheBoard) {
 TEST_F(Board, TheClockCountsAndShowsItselfWithZeitStoppen) {
     game().CheckBox_stoppenClick(true);
     EXPECT_TRUE(t.screen["Panel_Uhr"].visible);
-    startBooks();
+    t.startBooks();
     t.clock.runFor(65 * 1000);
     EXPECT_EQ(gri().Minutes, 1);
     EXPECT_EQ(gri().Seconds, 5);
@@ -195,9 +176,9 @@ TEST_F(Board, TheClockCountsAndShowsItselfWithZeitStoppen) {
 }
 
 TEST_F(Board, AWriterStartLaysTheBookCardsFirst) {
-    startBooks();
-    run([&] { game().Button_StartBuchnamenClick(); }); // stop
-    startWriters();
+    t.startBooks();
+    t.run([&] { game().Button_StartBuchnamenClick(); }); // stop
+    t.startWriters();
     for (int n = 40; n <= 66; ++n) {
         const board::Cell home = board::cellOfPlace(n);
         const auto& book = t.screen.card(n, CardKind::Book);
@@ -211,7 +192,7 @@ TEST_F(Board, AWriterStartLaysTheBookCardsFirst) {
 TEST_F(Board, AStartPressOnTheInformationPageOnlyHidesThePanels) {
     onPage(kInformationPage);
     t.screen.setVisible("Panel24", true);
-    startBooks();
+    t.startBooks();
     EXPECT_FALSE(t.screen["Panel24"].visible);
     EXPECT_FALSE(t.screen["Panel_Help1"].visible);
     EXPECT_FALSE(gri().Running);
@@ -268,10 +249,10 @@ TEST_P(Drop, Outcome) {
     game().RadioButton_EndeCheckClick(true); // judged nowhere: only the outcome counts
     if (c.stacked)
         game().RadioButton_Mi1Click(true);
-    startBooks();
+    t.startBooks();
     const int book = c.page == 0 ? 5 : 45;
     const CardState before = game().card(book);
-    drop(book, c.x, c.y);
+    t.drop(book, c.x, c.y);
     const CardState& after = game().card(book);
     int left = c.left, top = c.top;
     if (left == -1) {
@@ -307,28 +288,28 @@ INSTANTIATE_TEST_SUITE_P(Rules, Drop, ::testing::ValuesIn(kDrops),
 
 TEST_F(Board, ADropOntoATakenPlaceIsRefusedAndBothPlacesStayTaken) {
     game().RadioButton_EndeCheckClick(true);
-    startBooks();
-    dropOnPlace(40, 40);
-    dropOnPlace(41, 42);
+    t.startBooks();
+    t.dropOnPlace(40, 40);
+    t.dropOnPlace(41, 42);
     const CardState before = game().card(41);
-    dropOnPlace(41, 40);
+    t.dropOnPlace(41, 40);
     EXPECT_EQ(game().card(41).PosLeft, before.PosLeft);
     EXPECT_EQ(game().card(41).Place, 42);
     EXPECT_TRUE(game().placeTaken(40));
     EXPECT_TRUE(game().placeTaken(42));
     EXPECT_EQ(gri().Laid, 2);
     // Back into the deal area: the place is free again and the count falls.
-    drop(41, 600, 50);
+    t.drop(41, 600, 50);
     EXPECT_FALSE(game().placeTaken(42));
     EXPECT_EQ(gri().Laid, 1);
 }
 
 TEST_F(Board, AKeyboardDropIsTheDropOnThePlaceOrIntoTheDealArea) {
     using To = test::RecordingScreen::KeyDrop::To;
-    startBooks(); // the Greek board, "Sofort prüfen"
+    t.startBooks(); // the Greek board, "Sofort prüfen"
     auto keyDrop = [&](int book, To to, int place = -1) {
         t.screen.keyDrops.push_back({to, place});
-        run([&] { game().Image_01MouseDown(book, CardKind::Book); });
+        t.run([&] { game().Image_01MouseDown(book, CardKind::Book); });
     };
     // The cursor starts on the first free place: 40 is free, then 41 once 40 is taken.
     keyDrop(40, To::Place);
@@ -366,12 +347,12 @@ TEST_F(Board, APressOnACardThatCannotMoveFallsThrough) {
     // At start-up every book card lies fixed on its place.
     const auto before = t.screen.card(45, CardKind::Book);
     t.screen.drops.push_back({600, 100});
-    run([&] { game().Image_01MouseDown(45, CardKind::Book); });
+    t.run([&] { game().Image_01MouseDown(45, CardKind::Book); });
     EXPECT_EQ(t.screen.card(45, CardKind::Book).left, before.left);
     EXPECT_NE(t.screen["Panel_Check"].colour, (Rgb{208, 219, 104}));
     EXPECT_EQ(t.screen.drops.size(), 1u);
     // Nor can a card of the board out of view be pressed.
-    startBooks();
+    t.startBooks();
     onPage(kHebrewPage); // refused: the Greek game pins its board
     EXPECT_TRUE(t.screen["Panel24"].visible);
     EXPECT_EQ(t.program.activePage(), kGreekPage);
@@ -404,37 +385,37 @@ TEST_F(Board, NoCardMovesDuringADealEvenWhileTheOtherBoardRuns) {
 
 TEST_F(Board, RightAndWrongLayingsCountErrorsAndPraiseAtOnceAfterAWrongOne) {
     game().RadioButton_Mi1Click(true); // stacked: a card dropped into the deal area stays
-    startBooks();
-    dropOnPlace(45, 46); // wrong
+    t.startBooks();
+    t.dropOnPlace(45, 46); // wrong
     EXPECT_EQ(gri().Errors, 1);
     EXPECT_EQ(game().card(45).Correct, 0);
     EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{255, 0, 0}));
     EXPECT_EQ(t.sound.played.back(), 5);
-    dropOnPlace(40, 40); // right: the praise comes at once after a wrong laying
+    t.dropOnPlace(40, 40); // right: the praise comes at once after a wrong laying
     EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{116, 200, 32}));
     EXPECT_EQ(t.sound.played.back(), 6);
     EXPECT_EQ(game().rightStreak(), 0);
     // Back onto its own place, the wrong card is refused and judged again.
-    dropOnPlace(45, 46);
+    t.dropOnPlace(45, 46);
     EXPECT_EQ(gri().Errors, 2);
     // A card dropped at left 370 is judged against no place.
-    drop(41, 370, 100);
+    t.drop(41, 370, 100);
     EXPECT_EQ(gri().Errors, 3);
     // Beyond the judged area nothing is judged.
-    drop(42, 450, 100);
+    t.drop(42, 450, 100);
     EXPECT_EQ(gri().Errors, 3);
     EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{216, 219, 104}));
 }
 
 TEST_F(Board, RepeatedWrongLayingsWarnMoreStrongly) {
-    startBooks();
+    t.startBooks();
     // The same wrong card dropped again and again is judged wrong every time.
     std::vector<int> sounds;
     std::vector<int> limits{game().warnAfter()};
     for (int i = 0; i < 300; ++i) {
         if (!t.screen.card(41, CardKind::Book).visible)
             t.clock.runFor(timings::kBlinkMs); // out of reach while the blink hides it
-        dropOnPlace(41, 50);
+        t.dropOnPlace(41, 50);
         sounds.push_back(t.sound.played.back());
         if (sounds.back() == 3)
             limits.push_back(game().warnAfter()); // drawn anew at every strong warning
@@ -456,7 +437,7 @@ TEST_F(Board, RepeatedWrongLayingsWarnMoreStrongly) {
 }
 
 TEST_F(Board, ThePraiseComesOnTheRightLayingAfterItsLimit) {
-    startBooks();
+    t.startBooks();
     auto praises = [&] { return std::count(t.sound.played.begin(), t.sound.played.end(), 6); };
     int book = 40;
     // At start-up the limit is 2 to 4, after each praise 4 to 10.
@@ -465,9 +446,9 @@ TEST_F(Board, ThePraiseComesOnTheRightLayingAfterItsLimit) {
         EXPECT_GE(limit, low);
         EXPECT_LE(limit, high);
         for (int i = 0; i < limit; ++i, ++book)
-            dropOnPlace(book, book);
+            t.dropOnPlace(book, book);
         EXPECT_EQ(praises(), round) << "after " << limit << " right layings";
-        dropOnPlace(book, book);
+        t.dropOnPlace(book, book);
         ++book;
         EXPECT_EQ(praises(), round + 1);
         EXPECT_EQ(t.sound.played.back(), 6);
@@ -478,11 +459,11 @@ TEST_F(Board, ThePraiseComesOnTheRightLayingAfterItsLimit) {
 
 TEST_F(Board, WithoutTheBoardSoundTheCheckIsSilentButStillCounts) {
     t.program.sound().BitBtn_SoundClick();
-    startBooks();
+    t.startBooks();
     const auto soundsBefore = t.sound.played.size();
     const auto timeBefore = t.clock.now();
-    dropOnPlace(41, 50);
-    dropOnPlace(40, 40);
+    t.dropOnPlace(41, 50);
+    t.dropOnPlace(40, 40);
     EXPECT_EQ(t.sound.played.size(), soundsBefore);
     EXPECT_EQ(t.clock.now(), timeBefore); // no pause either
     EXPECT_EQ(gri().Errors, 1);
@@ -490,7 +471,7 @@ TEST_F(Board, WithoutTheBoardSoundTheCheckIsSilentButStillCounts) {
 }
 
 TEST_F(Board, APressDuringTheWarningPauseIsHandledAndTheCheckThenFinishes) {
-    startBooks();
+    t.startBooks();
     t.screen.drops.push_back({kGrid.ColumnX[2], kGrid.RowY[4]}); // 45 onto place 50: wrong
     t.clock.after(0, [&] { game().Image_01MouseDown(45, CardKind::Book); });
     t.screen.drops.push_back({kGrid.ColumnX[1], kGrid.RowY[1]}); // 40 onto its place
@@ -508,8 +489,8 @@ TEST_F(Board, APressDuringTheWarningPauseIsHandledAndTheCheckThenFinishes) {
 }
 
 TEST_F(Board, AWrongBookCardBlinksOneTickInTen) {
-    startBooks();
-    dropOnPlace(45, 46);
+    t.startBooks();
+    t.dropOnPlace(45, 46);
     const int ticksBefore = t.clock.ticks(TimerId::Timer1);
     std::vector<int> hidden; // the blink ticks after the laying on which the card was hidden
     for (int tick = 1; tick <= 20; ++tick) {
@@ -523,8 +504,8 @@ TEST_F(Board, AWrongBookCardBlinksOneTickInTen) {
 }
 
 TEST_F(Board, AHeldBlinkingCardStaysShownAndKeepsTheBlinkInStep) {
-    startBooks();
-    dropOnPlace(45, 46); // wrong: it blinks
+    t.startBooks();
+    t.dropOnPlace(45, 46); // wrong: it blinks
     const int firstTick = t.clock.ticks(TimerId::Timer1);
     while (game().card(45).BlinkCount < 7)
         t.clock.runFor(timings::kBlinkMs);
@@ -543,7 +524,7 @@ TEST_F(Board, AHeldBlinkingCardStaysShownAndKeepsTheBlinkInStep) {
             return t.clock.now() >= until;
         });
     };
-    dropOnPlace(45, 46);
+    t.dropOnPlace(45, 46);
     EXPECT_FALSE(hiddenWhileHeld);
     EXPECT_GT(skippedHideTick, firstTick);
     EXPECT_EQ(gri().Errors, 2);
@@ -558,12 +539,12 @@ TEST_F(Board, AHeldBlinkingCardStaysShownAndKeepsTheBlinkInStep) {
 
 TEST_F(Board, InAWriterGameAWriterCardIsRightOnItsGroup) {
     onPage(kHebrewPage);
-    startWriters();
-    dropOnPlace(12, 11, CardKind::Writer);
+    t.startWriters();
+    t.dropOnPlace(12, 11, CardKind::Writer);
     EXPECT_EQ(heb().Errors, 0);
-    dropOnPlace(24, 12, CardKind::Writer);
+    t.dropOnPlace(24, 12, CardKind::Writer);
     EXPECT_EQ(heb().Errors, 1);
-    dropOnPlace(1, 2, CardKind::Writer);
+    t.dropOnPlace(1, 2, CardKind::Writer);
     EXPECT_EQ(heb().Errors, 2);
     EXPECT_FALSE(t.clock.isEnabled(TimerId::Timer1)); // a writer game does not blink
 }
@@ -636,13 +617,13 @@ struct WholeGame : Board {
     void playPerfectly(int first, int last, CardKind kind = CardKind::Book) {
         for (int n = first; n <= last; ++n) {
             t.clock.runFor(1000);
-            dropOnPlace(n, n, kind);
+            t.dropOnPlace(n, n, kind);
         }
     }
 };
 
 TEST_F(WholeGame, ThePerfectGreekGameEndsWithTheFanfareAndARating) {
-    startBooks();
+    t.startBooks();
     playPerfectly(40, 66);
     EXPECT_FALSE(gri().Running);
     EXPECT_EQ(gri().Laid, 27);
@@ -658,19 +639,19 @@ TEST_F(WholeGame, ThePerfectGreekGameEndsWithTheFanfareAndARating) {
     EXPECT_TRUE(t.screen["Button_StartSchreibernamen"].enabled);
     EXPECT_FALSE(t.screen["Label5"].visible);
     // Later presses on the finished board's cards end nothing.
-    dropOnPlace(40, 40);
+    t.dropOnPlace(40, 40);
     EXPECT_EQ(game().ratings(), 1);
 }
 
 TEST_F(WholeGame, AGameWithErrorsIsRatedByThemAndItsClockStopsAtItsEnd) {
     game().CheckBox_stoppenClick(true);
     t.program.sound().BitBtn_SoundClick(); // no sound, no pauses: the drops take no time
-    startBooks();
-    drop(40, 69, 200); // loose on the place half: wrong
-    drop(40, 69, 250); // and again
+    t.startBooks();
+    t.drop(40, 69, 200); // loose on the place half: wrong
+    t.drop(40, 69, 250); // and again
     t.clock.runFor(100'000);
     for (int n = 40; n <= 66; ++n)
-        dropOnPlace(n, n);
+        t.dropOnPlace(n, n);
     ASSERT_FALSE(gri().Running);
     EXPECT_EQ(gri().Errors, 2);
     EXPECT_EQ(gri().HelpCount, 0);
@@ -687,7 +668,7 @@ TEST_F(WholeGame, AGameWithErrorsIsRatedByThemAndItsClockStopsAtItsEnd) {
     EXPECT_EQ(t.screen["Label_Minuten"].caption, "01");
     EXPECT_EQ(t.screen["Label_Sekunden"].caption, "40");
     // The next game counts from 0:00.
-    startBooks();
+    t.startBooks();
     EXPECT_EQ(gri().Minutes, 0);
     EXPECT_EQ(gri().Seconds, 0);
     t.clock.runFor(1000);
@@ -700,11 +681,11 @@ TEST_F(WholeGame, AGameWithErrorsIsRatedByThemAndItsClockStopsAtItsEnd) {
 TEST_F(WholeGame, CheckedAtTheEndWrongCardsCountAsErrors) {
     onPage(kHebrewPage);
     game().RadioButton_EndeCheckClick(true);
-    startBooks();
+    t.startBooks();
     // 1 and 2 swapped, 3 loose: three errors, none of them judged during the game.
-    dropOnPlace(1, 2);
-    dropOnPlace(2, 1);
-    drop(3, 69, 200);
+    t.dropOnPlace(1, 2);
+    t.dropOnPlace(2, 1);
+    t.drop(3, 69, 200);
     playPerfectly(4, 39);
     EXPECT_EQ(heb().Errors, 3);
     EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{255, 0, 0}));
@@ -715,14 +696,14 @@ TEST_F(WholeGame, CheckedAtTheEndWrongCardsCountAsErrors) {
 
 TEST_F(WholeGame, AWriterGameCheckedAtTheEndJudgesTheWriterCards) {
     game().RadioButton_EndeCheckClick(true);
-    startWriters();
-    dropOnPlace(43, 66, CardKind::Writer); // Johannes on Johannes' place: right
-    dropOnPlace(66, 43, CardKind::Writer);
-    dropOnPlace(40, 41, CardKind::Writer); // Matthäus on Markus: wrong
-    dropOnPlace(41, 40, CardKind::Writer);
+    t.startWriters();
+    t.dropOnPlace(43, 66, CardKind::Writer); // Johannes on Johannes' place: right
+    t.dropOnPlace(66, 43, CardKind::Writer);
+    t.dropOnPlace(40, 41, CardKind::Writer); // Matthäus on Markus: wrong
+    t.dropOnPlace(41, 40, CardKind::Writer);
     for (int n = 42; n <= 65; ++n)
         if (n != 43)
-            dropOnPlace(n, n, CardKind::Writer);
+            t.dropOnPlace(n, n, CardKind::Writer);
     EXPECT_EQ(gri().Errors, 2);
     EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{255, 0, 0}));
 }
@@ -732,7 +713,7 @@ TEST_F(WholeGame, TheBonusPoolShrinksByAQuarterPerRatedGame) {
     game().CheckBox_bewertenClick(false); // scored all the same
     std::vector<int> pools;
     for (int i = 0; i < 14; ++i) {
-        startBooks();
+        t.startBooks();
         playPerfectly(1, 39);
         pools.push_back(heb().BonusPoints);
     }

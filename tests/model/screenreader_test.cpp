@@ -23,21 +23,6 @@ struct ScreenReader : ::testing::Test {
     ScreenReader() { t.start(); }
 
     BoardGame& game() { return t.program.board(); }
-    void run(std::function<void()> event) {
-        t.clock.after(0, std::move(event));
-        t.clock.runFor(0);
-    }
-    void startBooks() {
-        run([&] { game().Button_StartBuchnamenClick(); });
-    }
-    void drop(int book, int x, int y, CardKind kind = CardKind::Book) {
-        t.screen.drops.push_back({x, y});
-        run([&] { game().Image_01MouseDown(book, kind); });
-    }
-    void dropOnPlace(int book, int place, CardKind kind = CardKind::Book) {
-        const board::Cell cell = board::cellOfPlace(place);
-        drop(book, kGrid.ColumnX[cell.column], kGrid.RowY[cell.row], kind);
-    }
     const std::string& value(const std::string& widget) { return t.screen[widget].accessibleValue; }
     long announced(const std::string& widget) {
         return std::count(t.screen.announced.begin(), t.screen.announced.end(), widget);
@@ -48,19 +33,19 @@ struct ScreenReader : ::testing::Test {
 
 TEST_F(ScreenReader, TheCheckSaysItsVerdictAndAnnouncesEachOne) {
     EXPECT_EQ(value("Panel_Check"), "nicht geprüft");
-    startBooks();
+    t.startBooks();
     EXPECT_EQ(value("Panel_Check"), "nicht geprüft");
-    dropOnPlace(40, 40);
+    t.dropOnPlace(40, 40);
     EXPECT_EQ(value("Panel_Check"), "richtig");
     EXPECT_EQ(announced("Panel_Check"), 1);
-    dropOnPlace(42, 41);
+    t.dropOnPlace(42, 41);
     EXPECT_EQ(value("Panel_Check"), "falsch");
     EXPECT_EQ(announced("Panel_Check"), 2);
     // A drop in the deal area is not judged, and not announced.
-    drop(43, 500, 100);
+    t.drop(43, 500, 100);
     EXPECT_EQ(value("Panel_Check"), "nicht geprüft");
     EXPECT_EQ(announced("Panel_Check"), 2);
-    run([&] { game().Button_StartBuchnamenClick(); }); // stop
+    t.run([&] { game().Button_StartBuchnamenClick(); }); // stop
     EXPECT_EQ(value("Panel_Check"), "nicht geprüft");
 }
 
@@ -68,39 +53,39 @@ TEST_F(ScreenReader, APlaceTellsWhatLiesOnItButNotWhatBelongsThereDuringAGame) {
     // Before any game every book card lies on its own place.
     EXPECT_EQ(value("Label_01"), "Genesis");
     EXPECT_EQ(value("Label_40"), "Matthäus");
-    startBooks();
+    t.startBooks();
     for (int p = 40; p <= 66; ++p)
         EXPECT_EQ(value(placeLabel(p)), "frei") << p;
     EXPECT_EQ(value("Label_01"), "Genesis"); // the other board keeps its own
-    dropOnPlace(41, 40);
+    t.dropOnPlace(41, 40);
     EXPECT_EQ(value("Label_40"), "Markus");
-    dropOnPlace(41, 42); // moved on: the first place is free again
+    t.dropOnPlace(41, 42); // moved on: the first place is free again
     EXPECT_EQ(value("Label_40"), "frei");
     EXPECT_EQ(value("Label_42"), "Markus");
-    drop(41, 500, 100); // back to the deal area
+    t.drop(41, 500, 100); // back to the deal area
     EXPECT_EQ(value("Label_42"), "frei");
     // Stopped, the tooltips tell the books for free, and so do the places.
-    run([&] { game().Button_StartBuchnamenClick(); });
+    t.run([&] { game().Button_StartBuchnamenClick(); });
     EXPECT_EQ(value("Label_40"), "Matthäus");
     EXPECT_EQ(value("Label_42"), "Lukas");
 }
 
 TEST_F(ScreenReader, AWriterGameIsLaidOnTheBookCards) {
     t.program.PageControl1Change(kHebrewPage);
-    run([&] { game().Button_StartSchreibernamenClick(); });
+    t.run([&] { game().Button_StartSchreibernamenClick(); });
     EXPECT_EQ(value("Label_01"), "Genesis");
-    dropOnPlace(1, 1, CardKind::Writer);
+    t.dropOnPlace(1, 1, CardKind::Writer);
     EXPECT_EQ(value("Label_01"), "Genesis, Schreiber: Moses*");
     EXPECT_EQ(spokenCardName(44, CardKind::Writer), "Schreiber: Lukas*");
     EXPECT_EQ(spokenCardName(2, CardKind::Book), "Exodos");
 }
 
 TEST_F(ScreenReader, AFinishedGameIsRatedAnnouncedAndShowsEveryPlacesBook) {
-    startBooks();
-    dropOnPlace(41, 40); // one wrong, the rest right
-    dropOnPlace(40, 41);
+    t.startBooks();
+    t.dropOnPlace(41, 40); // one wrong, the rest right
+    t.dropOnPlace(40, 41);
     for (int n = 42; n <= 66; ++n)
-        dropOnPlace(n, n);
+        t.dropOnPlace(n, n);
     t.clock.runFor(2000); // the fanfare's pauses
     ASSERT_EQ(game().ratings(), 1);
     EXPECT_EQ(announced("Panel_Bewertung_gri"), 1);
@@ -111,17 +96,17 @@ TEST_F(ScreenReader, AFinishedGameIsRatedAnnouncedAndShowsEveryPlacesBook) {
 TEST_F(ScreenReader, TheClockReadsAsATime) {
     EXPECT_EQ(value("Panel_Uhr"), "0:00");
     game().CheckBox_stoppenClick(true);
-    startBooks();
+    t.startBooks();
     t.clock.runFor(83 * 1000);
     const SectionState& s = t.program.section(kGreekPage);
     ASSERT_EQ(s.Minutes, 1);
     EXPECT_EQ(value("Panel_Uhr"), "1:" + t.screen["Label_Sekunden"].caption);
-    run([&] { game().Button_StartBuchnamenClick(); }); // stop
+    t.run([&] { game().Button_StartBuchnamenClick(); }); // stop
     EXPECT_EQ(value("Panel_Uhr"), "0:00");
 }
 
 TEST_F(ScreenReader, EveryRefusedTabChangeAnnouncesTheNotice) {
-    startBooks();
+    t.startBooks();
     t.program.PageControl1Change(kExercisePage);
     t.program.PageControl1Change(kHebrewPage);
     EXPECT_EQ(announced("Panel24"), 2);
@@ -133,7 +118,7 @@ TEST_F(ScreenReader, MaskedBooksReadAsMaskedAndTheWarningIsAnnounced) {
     ExerciseRun& ex = t.program.exercise();
     t.program.PageControl1Change(kExercisePage);
     ex.RadioButton4Click(); // harder: more masks
-    run([&] { ex.Button_Uebung1Click(); });
+    t.run([&] { ex.Button_Uebung1Click(); });
     // Whenever a run book is masked it reads as masked, and only then: through the
     // tasks, their timeouts and the pauses that reveal the run.
     int masked = 0;
@@ -149,10 +134,10 @@ TEST_F(ScreenReader, MaskedBooksReadAsMaskedAndTheWarningIsAnnounced) {
     EXPECT_GT(masked, 0);
 
     // The third wrong click of a task warns "Bitte nicht raten!".
-    run([&] { ex.Button_Uebung1Click(); });
+    t.run([&] { ex.Button_Uebung1Click(); });
     const int wrong = ex.generator().lastAnswerSlot == 1 ? 2 : 1;
     for (int i = 0; i < 3; ++i) {
-        run([&] { ex.Panel_Buch3_1Click(wrong); });
+        t.run([&] { ex.Panel_Buch3_1Click(wrong); });
         t.clock.runFor(1000);
     }
     EXPECT_EQ(announced("Panel19"), 1);

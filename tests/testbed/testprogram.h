@@ -6,6 +6,8 @@
 #include "tests/testbed/recording.h"
 #include "tests/testbed/virtualclock.h"
 
+#include <functional>
+
 namespace mavu::test {
 
 struct TestProgram {
@@ -16,6 +18,27 @@ struct TestProgram {
     void start() {
         program.FormCreate();
         program.FormPaint();
+    }
+
+    // An event that runs to its end, pauses included.
+    void run(std::function<void()> event) {
+        clock.after(0, std::move(event));
+        clock.runFor(0);
+    }
+    void startBooks() {
+        run([&] { program.board().Button_StartBuchnamenClick(); });
+    }
+    void startWriters() {
+        run([&] { program.board().Button_StartSchreibernamenClick(); });
+    }
+    // A press on a card that drops it at (x, y) or onto a place.
+    void drop(int book, int x, int y, CardKind kind = CardKind::Book) {
+        screen.drops.push_back({x, y});
+        run([&] { program.board().Image_01MouseDown(book, kind); });
+    }
+    void dropOnPlace(int book, int place, CardKind kind = CardKind::Book) {
+        const board::Cell cell = board::cellOfPlace(place);
+        drop(book, BoardGame::kGrid.ColumnX[cell.column], BoardGame::kGrid.RowY[cell.row], kind);
     }
 
     VirtualClock clock;
