@@ -38,6 +38,10 @@ void ProgramHost::prepareApplication() {
 
 void ProgramHost::start() {
     m_program->FormCreate();
+    // The background takes its final size now, as the first paint would give it:
+    // stretched during that paint, it would mark the whole window dirty again and
+    // every widget would be painted twice before the first frame is complete.
+    m_screen.fillClientArea("Image8");
     // Centred on the desktop when first shown.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = m_main.frameGeometry();
