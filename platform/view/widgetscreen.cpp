@@ -1,5 +1,7 @@
 #include "platform/view/widgetscreen.h"
 
+#include <utility>
+
 #include "platform/view/widgets.h"
 
 #include <QAbstractButton>
@@ -32,6 +34,10 @@ void WidgetScreen::addWindow(QWidget* window) {
     m_windows.append(window);
 }
 
+void WidgetScreen::addLateWindows(std::function<void()> build) {
+    m_buildLateWindows = std::move(build);
+}
+
 void WidgetScreen::addCard(int book, CardKind kind, CardControl& card) {
     if (book >= 1 && book <= 66)
         m_cards[kind == CardKind::Book ? 0 : 1][static_cast<std::size_t>(book)] = &card;
@@ -61,6 +67,10 @@ QWidget* WidgetScreen::find(std::string_view name) {
                 return w;
             }
         }
+    }
+    if (m_buildLateWindows) {
+        std::exchange(m_buildLateWindows, {})();
+        return find(name);
     }
     // Every name the model uses must exist; a missing one is a fault of the layout.
     qWarning("mavu: no widget named %s", qPrintable(key));
