@@ -8,8 +8,11 @@ build: deps
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default
 
-run: build
-	build/bin/mavu
+# The optimised build of the program alone, as it is installed.
+run: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release --target mavu
+	build-release/bin/mavu
 
 test: build
 	@scripts/run-tests

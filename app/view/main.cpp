@@ -5,6 +5,9 @@
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
+    // The menu bar stays in the window: a desktop's global menu would be looked up
+    // on the session bus at every start, and the window is laid out with its bar.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromUtf8(mavu::kApplicationTitle.data()));
     // The desktop finds the menu entry, and with it the icon, by this name.

@@ -43,21 +43,52 @@ void ProgramHost::prepareApplication() {
 
 void ProgramHost::start() {
     m_program->FormCreate();
+    // The background takes its final size now, as the first paint would give it:
+    // stretched during that paint, it would mark the whole window dirty again and
+    // every widget would be painted twice before the first frame is complete.
+    m_screen.fillClientArea("Image8");
     // Centred on the desktop when first shown.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = m_main.frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         m_main.move(frame.topLeft());
     }
+    m_screen.addLateWindows([this] { buildWindows(); });
+    m_sound.holdUntilPreloaded();
+    // The work queued from the first paint follows once that frame is on the screen.
+    QObject::connect(
+        m_main.clientArea(), &ClientArea::painted, &m_main,
+        [this] { QTimer::singleShot(0, &m_main, [this] { afterFirstFrame(); }); },
+        Qt::SingleShotConnection);
     m_main.show();
-    // Then the book list and the notes window, both hidden.
+}
+
+void ProgramHost::buildWindows() {
+    if (m_bookList)
+        return;
+    // The book list and the notes window, both hidden.
     m_bookList = std::make_unique<BookListWindow>(&m_main);
     m_bookList->bind(m_program->bookList());
     m_notes = std::make_unique<NotesWindow>(&m_main);
     m_screen.addWindow(m_bookList.get());
     m_screen.addWindow(m_notes.get());
+}
+
+BookListWindow* ProgramHost::bookList() {
+    buildWindows();
+    return m_bookList.get();
+}
+
+NotesWindow* ProgramHost::notes() {
+    buildWindows();
+    return m_notes.get();
+}
+
+void ProgramHost::afterFirstFrame() {
+    // "Sound8", asked for at the first paint, starts here, a few milliseconds later.
     if (m_program->sound().soundOn())
-        QTimer::singleShot(0, &m_sound, &QtSoundOutput::preload);
+        m_sound.preload();
+    buildWindows();
 }
 
 } // namespace mavu::ui

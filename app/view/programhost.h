@@ -19,13 +19,14 @@ public:
     ProgramHost();
     ~ProgramHost();
 
-    // Creates the windows and shows the main window; the first paint follows
-    // from the event loop.
+    // Creates the main window and shows it; the first paint follows from the event
+    // loop. What that frame does not show comes after it: the book list and notes
+    // windows (at once when something needs them earlier) and the sounds.
     void start();
 
     MainWindow& mainWindow() { return m_main; }
-    BookListWindow* bookList() { return m_bookList.get(); }
-    NotesWindow* notes() { return m_notes.get(); }
+    BookListWindow* bookList();
+    NotesWindow* notes();
     Program& program() { return *m_program; }
     // What the model asks of the windows goes through here.
     WidgetScreen& screen() { return m_screen; }
@@ -36,6 +37,9 @@ public:
     static void prepareApplication();
 
 private:
+    void buildWindows();
+    void afterFirstFrame();
+
     MainWindow m_main;
     QtEventLoop m_loop;
     WidgetScreen m_screen{m_main};

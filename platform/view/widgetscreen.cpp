@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
+#include <utility>
+
 namespace mavu::ui {
 namespace {
 
@@ -32,6 +34,10 @@ WidgetScreen::WidgetScreen(MainFrame& main) : m_main(main) {
 
 void WidgetScreen::addWindow(QWidget* window) {
     m_windows.append(window);
+}
+
+void WidgetScreen::addLateWindows(std::function<void()> build) {
+    m_buildLateWindows = std::move(build);
 }
 
 void WidgetScreen::addCard(int book, CardKind kind, CardControl& card) {
@@ -63,6 +69,10 @@ QWidget* WidgetScreen::find(std::string_view name) {
                 return w;
             }
         }
+    }
+    if (m_buildLateWindows) {
+        std::exchange(m_buildLateWindows, {})();
+        return find(name);
     }
     // Every name the model uses must exist; a missing one is a fault of the layout.
     qWarning("mavu: no widget named %s", qPrintable(key));

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include <QPoint>
 
@@ -80,6 +81,9 @@ public:
 
     // Another window whose widgets the model names (the book list, the notes).
     void addWindow(QWidget* window);
+    // Windows built later, after the first frame: a name not found before then
+    // builds them at once (with addWindow), so that the model never misses them.
+    void addLateWindows(std::function<void()> build);
     // The card of a book, of either kind, as the model names it by book and kind.
     void addCard(int book, CardKind kind, CardControl& card);
 
@@ -89,6 +93,7 @@ private:
 
     MainFrame& m_main;
     QList<QPointer<QWidget>> m_windows;
+    std::function<void()> m_buildLateWindows;
     QHash<QString, QPointer<QWidget>> m_found;
     std::array<std::array<CardControl*, 67>, 2> m_cards{};
 };

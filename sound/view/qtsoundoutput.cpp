@@ -5,6 +5,8 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+#include <utility>
+
 namespace mavu::ui {
 
 QtSoundOutput::QtSoundOutput() = default;
@@ -25,7 +27,15 @@ QSoundEffect& QtSoundOutput::effect(int sound) {
     return *e;
 }
 
+void QtSoundOutput::holdUntilPreloaded() {
+    m_holding = true;
+}
+
 void QtSoundOutput::preload() {
+    // The sound held first, so that it starts as soon as can be.
+    m_holding = false;
+    if (m_held != 0)
+        play(std::exchange(m_held, 0));
     for (int n = 1; n <= kSoundCount; ++n)
         effect(n);
 }
@@ -38,6 +48,10 @@ bool QtSoundOutput::isPlaying(int sound) const {
 void QtSoundOutput::play(int sound) {
     if (sound < 1 || sound > kSoundCount)
         return;
+    if (m_holding) {
+        m_held = sound;
+        return;
+    }
     QSoundEffect& e = effect(sound);
     // One sound at a time: a new one cuts the one playing off.
     if (m_playing && m_playing != &e)

@@ -22,7 +22,11 @@ public:
     int outputDeviceCount() const override;
     void play(int sound) override;
 
-    // Loads every sound ahead of its first use, so that none starts late.
+    // Keeps what is played from now on until preload(): the last sound asked for
+    // is played then, so that loading the sounds waits for the first frame.
+    void holdUntilPreloaded();
+    // Loads every sound ahead of its first use, so that none starts late, and plays
+    // the sound held.
     void preload();
     bool isPlaying(int sound) const;
 
@@ -31,6 +35,8 @@ private:
 
     std::array<QSoundEffect*, kSoundCount> m_effects{};
     QSoundEffect* m_playing = nullptr;
+    bool m_holding = false;
+    int m_held = 0;
 };
 
 } // namespace mavu::ui

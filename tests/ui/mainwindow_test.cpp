@@ -3,10 +3,12 @@
 #include "app/view/programhost.h"
 #include "platform/model/timings.h"
 #include "platform/view/widgets.h"
+#include "platform/view/widgetscreen.h"
 #include "tests/ui/windowtest.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -43,6 +45,8 @@ private slots:
     void everyButtonHasItsCaptions();
     void everyCaptionFitsItsButton_data();
     void everyCaptionFitsItsButton();
+    void secondWindowsComeAfterTheFirstFrame();
+    void aLateWindowIsBuiltWhenFirstNamed();
 
 private:
     template <class W = QWidget> W* widget(const char* name) {
@@ -386,6 +390,51 @@ void MainWindowTest::everyCaptionFitsItsButton() {
         QVERIFY2(!fits(button, caption, larger),
                  qPrintable(QStringLiteral("drawn at %1 px").arg(font.pixelSize())));
     }
+}
+
+void MainWindowTest::secondWindowsComeAfterTheFirstFrame() {
+    m_host.reset(); // a fresh start, with no windows of another
+    ProgramHost host;
+    host.start();
+    auto built = [] {
+        int windows = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            windows += w->objectName() == QStringLiteral("TForm2") ||
+                       w->objectName() == QStringLiteral("TForm3");
+        return windows;
+    };
+    QCOMPARE(built(), 0);
+    QVERIFY(QTest::qWaitForWindowExposed(&host.mainWindow()));
+    QTRY_VERIFY(!host.program().firstPaintPending());
+    QTRY_COMPARE(built(), 2);
+    QVERIFY(!host.bookList()->isVisible());
+    QVERIFY(!host.notes()->isVisible());
+}
+
+void MainWindowTest::aLateWindowIsBuiltWhenFirstNamed() {
+    mavu::ui::MainWindow main;
+    mavu::ui::WidgetScreen screen(main);
+    int builds = 0;
+    screen.addLateWindows([&] {
+        ++builds;
+        auto* window = new QDialog(&main);
+        window->setObjectName(QStringLiteral("TForm9"));
+        auto* label = new QLabel(window);
+        label->setObjectName(QStringLiteral("Label_Spaet"));
+        screen.addWindow(window);
+    });
+    // The main window's own controls need no late window.
+    screen.setCaption("Panel24", "x");
+    QCOMPARE(builds, 0);
+    // A control of the late window: built at once, and the request reaches it.
+    screen.setCaption("Label_Spaet", "neun");
+    QCOMPARE(builds, 1);
+    QCOMPARE(main.findChild<QLabel*>(QStringLiteral("Label_Spaet"))->text(),
+             QStringLiteral("neun"));
+    screen.setCaption("Label_Spaet", "zehn");
+    QCOMPARE(builds, 1);
+    QCOMPARE(main.findChild<QLabel*>(QStringLiteral("Label_Spaet"))->text(),
+             QStringLiteral("zehn"));
 }
 
 QTEST_MAIN(MainWindowTest)

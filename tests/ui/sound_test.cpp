@@ -9,6 +9,7 @@ class SoundTest : public QObject {
 private slots:
     void initTestCase();
     void aNewSoundStopsTheOnePlaying();
+    void aHeldSoundPlaysWhenPreloaded();
 };
 
 void SoundTest::initTestCase() {
@@ -28,6 +29,22 @@ void SoundTest::aNewSoundStopsTheOnePlaying() {
     QTRY_VERIFY_WITH_TIMEOUT(output.isPlaying(2), 3000);
     output.play(99); // no such sound: nothing changes
     QVERIFY(output.isPlaying(2));
+}
+
+void SoundTest::aHeldSoundPlaysWhenPreloaded() {
+    mavu::ui::QtSoundOutput output;
+    output.holdUntilPreloaded();
+    output.play(3);
+    output.play(8); // the last one asked for is the one played
+    QTest::qWait(200);
+    QVERIFY(!output.isPlaying(3));
+    QVERIFY(!output.isPlaying(8));
+    output.preload();
+    QTRY_VERIFY_WITH_TIMEOUT(output.isPlaying(8), 3000);
+    QVERIFY(!output.isPlaying(3));
+    output.play(2); // played at once from now on
+    QVERIFY(!output.isPlaying(8));
+    QTRY_VERIFY_WITH_TIMEOUT(output.isPlaying(2), 3000);
 }
 
 QTEST_MAIN(SoundTest)
