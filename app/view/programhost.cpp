@@ -1,4 +1,5 @@
 #include "app/view/programhost.h"
+#include "app/view/screenfit.h"
 
 #include "board/view/boardaccessibility.h"
 #include "board/view/boardview.h"
@@ -10,6 +11,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+
+#include <cmath>
 
 namespace mavu::ui {
 
@@ -41,18 +44,48 @@ void ProgramHost::prepareApplication() {
                                                           QStringLiteral("Liberation Sans")});
 }
 
-void ProgramHost::start() {
+void ProgramHost::create() {
+    if (m_created)
+        return;
+    m_created = true;
     m_program->FormCreate();
     // The background takes its final size now, as the first paint would give it:
     // stretched during that paint, it would mark the whole window dirty again and
     // every widget would be painted twice before the first frame is complete.
     m_screen.fillClientArea("Image8");
-    // Centred on the desktop when first shown.
+    // Centred on the desktop when first shown, with the caption on the screen even
+    // where the window is larger. The frame is not known before the window is
+    // shown; the usual one is assumed.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = m_main.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        m_main.move(frame.topLeft());
+        const double ratio = screen->devicePixelRatio();
+        const QSize frame =
+            m_main.size() +
+            QSize(std::ceil((kAssumedFrame.left() + kAssumedFrame.right()) / ratio),
+                  std::ceil((kAssumedFrame.top() + kAssumedFrame.bottom()) / ratio));
+        m_main.move(placeOnScreen(frame, screen->availableGeometry()));
     }
+}
+
+double ProgramHost::scaleFactorToFit() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 0;
+    const double ratio = screen->devicePixelRatio();
+    const QSize available = screen->availableGeometry().size() * ratio;
+    const double fitting = fittingRatio(m_main.size(), kAssumedFrame, available, ratio);
+    if (fitting >= ratio)
+        return 0;
+    // The factor already asked for takes part in the ratio; the new one replaces it.
+    bool ok = false;
+    double asked = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    if (!ok || asked <= 0)
+        asked = 1;
+    const double factor = std::floor(asked * fitting / ratio * 20 + 1e-6) / 20;
+    return std::max(factor, 0.05);
+}
+
+void ProgramHost::start() {
+    create();
     m_screen.addLateWindows([this] { buildWindows(); });
     m_sound.holdUntilPreloaded();
     // The work queued from the first paint follows once that frame is on the screen.

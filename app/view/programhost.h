@@ -23,6 +23,12 @@ public:
     // loop. What that frame does not show comes after it: the book list and notes
     // windows (at once when something needs them earlier) and the sounds.
     void start();
+    // The first half of start(): the main window built, sized and placed, not yet
+    // shown. start() calls it when it has not run.
+    void create();
+    // The QT_SCALE_FACTOR at which the main window, with its frame, fits into the
+    // screen's available area; 0 when it fits as it is.
+    double scaleFactorToFit() const;
 
     MainWindow& mainWindow() { return m_main; }
     BookListWindow* bookList();
@@ -49,6 +55,7 @@ private:
     std::unique_ptr<Program> m_program;
     std::unique_ptr<BookListWindow> m_bookList; // TForm2
     std::unique_ptr<NotesWindow> m_notes;       // TForm3
+    bool m_created = false;
 };
 
 } // namespace mavu::ui

@@ -21,13 +21,13 @@ void drawBevel(QPainter& p, QRect r, Bevel bevel, int width, const QPalette& pal
     const QColor dark = pal.color(QPalette::Dark);
     const QColor topLeft = bevel == Bevel::Raised ? light : dark;
     const QColor bottomRight = bevel == Bevel::Raised ? dark : light;
+    // Filled one-pixel strips rather than lines: at a fractional scale a line on
+    // the control's top or left edge falls partly outside it and is cut away.
     for (int i = 0; i < width; ++i) {
-        p.setPen(topLeft);
-        p.drawLine(r.left(), r.top(), r.right(), r.top());
-        p.drawLine(r.left(), r.top(), r.left(), r.bottom());
-        p.setPen(bottomRight);
-        p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-        p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+        p.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
         r.adjust(1, 1, -1, -1);
     }
 }
