@@ -332,6 +332,10 @@ TEST_F(Board, AKeyboardDropIsTheDropOnThePlaceOrIntoTheDealArea) {
     EXPECT_EQ(gri().Errors, 1);
     EXPECT_EQ(gri().Laid, 2);
     EXPECT_EQ(game().card(46).Place, 45);
+    // Nor is a card put back the last one picked up for the book list.
+    keyDrop(40, To::PutBack);
+    EXPECT_EQ(t.screen.offered.start, 0);
+    EXPECT_EQ(game().card(40).Place, 40);
     EXPECT_EQ(game().currentBook(), 46);
     // Into the deal area: the card's dealt position, and the count falls.
     const CardState dealt = game().card(46);
