@@ -2,12 +2,15 @@
 // ratios 1, 1.5 and 2 (QT_SCALE_FACTOR, see tests/CMakeLists.txt). Every picture
 // control draws from a file with at least as many pixels as it covers on the
 // screen, and at ratio 1 a stretched one from a file of exactly its size, which is
-// decoded as it is.
+// decoded as it is. And the window's background shows nowhere beside the tab pages
+// where it does not show at ratio 1 as well.
 #include "app/view/programhost.h"
 #include "platform/view/widgets.h"
 #include "tests/ui/windowtest.h"
 
+#include <QImage>
 #include <QImageReader>
+#include <QPalette>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -25,6 +28,8 @@ private slots:
 
     void everyPictureIsSharp_data();
     void everyPictureIsSharp();
+    void noBackgroundBesideThePages_data();
+    void noBackgroundBesideThePages();
 
 private:
     template <class W = QWidget> W* widget(const QString& name) {
@@ -93,6 +98,69 @@ void PicturesTest::everyPictureIsSharp() {
                             .arg(covered.height())));
     if (ratio == 1.0 && stretched)
         QCOMPARE(file, covered);
+}
+
+void PicturesTest::noBackgroundBesideThePages_data() {
+    QTest::addColumn<int>("page");
+    QTest::newRow("Hebrew board") << 0;
+    QTest::newRow("Greek board") << 1;
+    QTest::newRow("information") << 2;
+    QTest::newRow("exercises") << 3;
+}
+
+// The background is replaced by a colour found nowhere else, and the client area
+// drawn at the screen's ratio and at ratio 1: every screen pixel of that colour
+// must lie over a control pixel that is of that colour at ratio 1 too.
+void PicturesTest::noBackgroundBesideThePages() {
+    QFETCH(int, page);
+    auto& w = m_host->mainWindow();
+    w.pages()->setCurrentIndex(page);
+    QWidget* client = w.clientArea();
+    const QColor marker(13, 251, 7);
+    auto* backdrop = new QWidget(client);
+    QPalette palette = backdrop->palette();
+    palette.setColor(QPalette::Window, marker);
+    backdrop->setPalette(palette);
+    backdrop->setAutoFillBackground(true);
+    backdrop->setGeometry(client->rect());
+    backdrop->show();
+    backdrop->lower();
+    widget(QStringLiteral("Image8"))->hide();
+    QCoreApplication::processEvents();
+
+    const QImage screen = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = screen.devicePixelRatio();
+    QImage plain(client->size(), QImage::Format_RGB32);
+    client->render(&plain);
+    auto isMarker = [&](const QImage& image, int x, int y) {
+        return (image.pixel(x, y) & 0xFFFFFF) == (marker.rgb() & 0xFFFFFF);
+    };
+
+    int seams = 0;
+    QPoint first;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x) {
+            if (!isMarker(screen, x, y))
+                continue;
+            // The control pixels this screen pixel overlaps.
+            const int left = int(x / ratio),
+                      right = std::min(int((x + 1) / ratio - 1e-9), plain.width() - 1);
+            const int top = int(y / ratio),
+                      bottom = std::min(int((y + 1) / ratio - 1e-9), plain.height() - 1);
+            bool shownPlainly = false;
+            for (int py = top; py <= bottom && !shownPlainly; ++py)
+                for (int px = left; px <= right && !shownPlainly; ++px)
+                    shownPlainly = isMarker(plain, px, py);
+            if (!shownPlainly && seams++ == 0)
+                first = QPoint(x, y);
+        }
+    QVERIFY2(seams == 0, qPrintable(QStringLiteral("%1 pixels of background, the first at "
+                                                   "(%2, %3) of %4 x %5")
+                                        .arg(seams)
+                                        .arg(first.x())
+                                        .arg(first.y())
+                                        .arg(screen.width())
+                                        .arg(screen.height())));
 }
 
 QTEST_MAIN(PicturesTest)
