@@ -123,7 +123,6 @@ public:
 
     int width() const { return w; }
     int height() const { return h; }
-    const Layout& layout() const { return m_layout; }
     Rgb& at(int x, int y) { return px[std::size_t(y) * w + x]; }
     const Rgb& at(int x, int y) const { return px[std::size_t(y) * w + x]; }
 
