@@ -4,6 +4,12 @@
 // tool again gives byte-identical JPEG files. Only QImage and QPainter are used,
 // which need no window system.
 //
+// Each picture is drawn at the size of the control that shows it, so that the program
+// decodes it straight into the control's pixels, and again at twice that size for
+// screens with more pixels per control pixel: name.jpg and name@2x.jpg. A picture is
+// composed in pixels of its own (its design), which are laid over the file's pixels,
+// so both files show the same picture.
+//
 //     makepictures [output-folder]        (default: resources/pictures)
 
 #include <QColor>
@@ -17,6 +23,7 @@
 #include <QPolygonF>
 #include <QRadialGradient>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <QTransform>
@@ -85,9 +92,34 @@ std::uint32_t hash3(std::uint32_t x, std::uint32_t y, std::uint32_t seed) {
     return h;
 }
 
+// How a picture's design is laid over the pixels of a file: the file's size and how
+// many file pixels one design pixel spans each way. Design pixel x covers x … x + 1.
+struct Layout {
+    int width = 0, height = 0;
+    double sx = 1, sy = 1;
+
+    // The file's pixels one to one with the design's.
+    static Layout pixels(int width, int height) { return {width, height, 1.0, 1.0}; }
+    // A design of the given size stretched over a file of the given size.
+    static Layout stretched(QSize design, QSize file) {
+        return {file.width(), file.height(), double(file.width()) / design.width(),
+                double(file.height()) / design.height()};
+    }
+    // The design's top-left part at `scale` file pixels a design pixel.
+    static Layout cut(QSize file, int scale) {
+        return {file.width(), file.height(), double(scale), double(scale)};
+    }
+
+    // Where a file pixel lies in the design, counted as the design counts its pixels:
+    // one to one, file pixel x is design pixel x, its centre at x + 0.5.
+    double x(int column) const { return (column + 0.5) / sx - 0.5; }
+    double y(int row) const { return (row + 0.5) / sy - 0.5; }
+};
+
 class Canvas {
 public:
-    Canvas(int width, int height) : w(width), h(height), px(std::size_t(width) * height) {}
+    explicit Canvas(const Layout& layout)
+        : m_layout(layout), w(layout.width), h(layout.height), px(std::size_t(w) * h) {}
 
     int width() const { return w; }
     int height() const { return h; }
@@ -99,20 +131,32 @@ public:
             at(x, y) += c;
     }
 
-    // A soft round spot of light, brightest (= colour) in its centre.
+    // A soft round spot of light, brightest (= colour) in its centre; in design pixels.
     void glow(double cx, double cy, double sigma, const Rgb& colour) {
-        const int reach = int(std::ceil(sigma * 3.2));
-        const double k = 1.0 / (2.0 * sigma * sigma);
-        for (int y = int(cy) - reach; y <= int(cy) + reach + 1; ++y)
-            for (int x = int(cx) - reach; x <= int(cx) + reach + 1; ++x) {
-                const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
-                const double f = std::exp(-(dx * dx + dy * dy) * k);
+        const double fx = cx * m_layout.sx, fy = cy * m_layout.sy;
+        const double sigmaX = sigma * m_layout.sx, sigmaY = sigma * m_layout.sy;
+        const int reachX = int(std::ceil(sigmaX * 3.2)), reachY = int(std::ceil(sigmaY * 3.2));
+        const double kx = 1.0 / (2.0 * sigmaX * sigmaX), ky = 1.0 / (2.0 * sigmaY * sigmaY);
+        for (int y = int(fy) - reachY; y <= int(fy) + reachY + 1; ++y)
+            for (int x = int(fx) - reachX; x <= int(fx) + reachX + 1; ++x) {
+                const double dx = x + 0.5 - fx, dy = y + 0.5 - fy;
+                const double f = std::exp(-dx * dx * kx - dy * dy * ky);
                 if (f > 0.002)
                     add(x, y, colour * f);
             }
     }
 
-    void forEach(const std::function<Rgb(int, int, const Rgb&)>& shade) {
+    // Every pixel anew, from where it lies in the design and its colour so far.
+    void forEach(const std::function<Rgb(double, double, const Rgb&)>& shade) {
+        for (int y = 0; y < h; ++y) {
+            const double dy = m_layout.y(y);
+            for (int x = 0; x < w; ++x)
+                at(x, y) = shade(m_layout.x(x), dy, at(x, y));
+        }
+    }
+
+    // Every pixel anew, by its place in the file.
+    void forEachPixel(const std::function<Rgb(int, int, const Rgb&)>& shade) {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 at(x, y) = shade(x, y, at(x, y));
@@ -135,9 +179,9 @@ public:
         return img;
     }
 
-    static Canvas fromImage(const QImage& source) {
+    static Canvas fromImage(const QImage& source, const Layout& layout) {
         const QImage img = source.convertToFormat(QImage::Format_RGB32);
-        Canvas c(img.width(), img.height());
+        Canvas c(layout);
         for (int y = 0; y < c.h; ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
             for (int x = 0; x < c.w; ++x)
@@ -145,8 +189,12 @@ public:
         }
         return c;
     }
+    static Canvas fromImage(const QImage& source) {
+        return fromImage(source, Layout::pixels(source.width(), source.height()));
+    }
 
 private:
+    Layout m_layout;
     int w, h;
     std::vector<Rgb> px;
 };
@@ -280,14 +328,16 @@ double outsideRoundedRect(double x, double y, const QRectF& r, double radius) {
            radius;
 }
 
-QImage makeGalaxy(bool positionTags) {
-    const int W = 437, H = 575;
-    Canvas sky(W, H);
+// The top-left `size` pixels of a larger sky, at `zoom` pixels a design pixel.
+QImage makeGalaxy(bool positionTags, QSize size, int zoom) {
+    const int W = 437, H = 575; // where the stars are strewn
+    const Layout layout = Layout::cut(size, zoom);
+    Canvas sky(layout);
     Noise nebula(11), warp(12), dust(13), clumps(14), mottle(15);
     Random rng(1001);
 
     // Deep space with a faint haze of violet and teal nebulosity.
-    sky.forEach([&](int x, int y, const Rgb&) {
+    sky.forEach([&](double x, double y, const Rgb&) {
         const double n1 = nebula.fbm(x / 170.0, y / 170.0, 5);
         const double n2 = nebula.fbm(x / 95.0 + 40.0, y / 95.0 - 13.0, 5);
         Rgb c = rgb8(3, 3, 9);
@@ -316,47 +366,46 @@ QImage makeGalaxy(bool positionTags) {
         return std::pow(a, 3.5);
     };
 
-    Canvas light(W, H);
+    Canvas light(layout);
     const Rgb bulgeColour = rgb8(255, 232, 196);
     const Rgb discColour = rgb8(200, 200, 230);
     const Rgb armColour = rgb8(150, 180, 255);
     const Rgb haloColour = rgb8(90, 110, 170);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
-            const double u = dx * ca + dy * sa;
-            const double v = (-dx * sa + dy * ca) / tilt;
-            const double r = std::hypot(u, v) / scale;
-            const double rb = std::hypot(u, v * tilt / 0.82) / scale; // the bulge is rounder
+    light.forEach([&](double x, double y, const Rgb&) {
+        const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+        const double u = dx * ca + dy * sa;
+        const double v = (-dx * sa + dy * ca) / tilt;
+        const double r = std::hypot(u, v) / scale;
+        const double rb = std::hypot(u, v * tilt / 0.82) / scale; // the bulge is rounder
 
-            const double psi = armPhase(u, v);
-            const double wave = 0.5 + 0.5 * std::cos(arms * psi);
-            const double arm = std::pow(wave, 3.5);
-            const double armGlow = std::pow(wave, 1.3); // the soft light around each arm
-            const double knots =
-                0.45 + 0.75 * smoothstep(-0.35, 0.55, clumps.fbm(u / 22.0, v / 22.0, 4));
-            const double armEnvelope =
-                smoothstep(0.03, 0.2, r) * std::exp(-r / 0.5) * (1.0 - smoothstep(0.75, 1.25, r));
+        const double psi = armPhase(u, v);
+        const double wave = 0.5 + 0.5 * std::cos(arms * psi);
+        const double arm = std::pow(wave, 3.5);
+        const double armGlow = std::pow(wave, 1.3); // the soft light around each arm
+        const double knots =
+            0.45 + 0.75 * smoothstep(-0.35, 0.55, clumps.fbm(u / 22.0, v / 22.0, 4));
+        const double armEnvelope =
+            smoothstep(0.03, 0.2, r) * std::exp(-r / 0.5) * (1.0 - smoothstep(0.75, 1.25, r));
 
-            // Dust lanes trail on the inner edge of each arm and darken what lies behind.
-            const double lane = std::pow(0.5 + 0.5 * std::cos(arms * (psi - 0.55)), 7.0);
-            const double lumps = smoothstep(-0.25, 0.45, dust.fbm(u / 16.0, v / 16.0, 5));
-            const double dusty = lane * (0.35 + 0.65 * lumps) * smoothstep(0.05, 0.18, r) *
-                                 (1.0 - smoothstep(0.65, 1.0, r));
-            const double pass = 1.0 - 0.75 * dusty;
+        // Dust lanes trail on the inner edge of each arm and darken what lies behind.
+        const double lane = std::pow(0.5 + 0.5 * std::cos(arms * (psi - 0.55)), 7.0);
+        const double lumps = smoothstep(-0.25, 0.45, dust.fbm(u / 16.0, v / 16.0, 5));
+        const double dusty = lane * (0.35 + 0.65 * lumps) * smoothstep(0.05, 0.18, r) *
+                             (1.0 - smoothstep(0.65, 1.0, r));
+        const double pass = 1.0 - 0.75 * dusty;
 
-            const double grain = 0.8 + 0.2 * mottle.fbm(u / 6.0, v / 6.0, 3);
-            const double disc = 0.32 * std::exp(-r / 0.2) * grain;
-            const double bulge = 2.2 * std::exp(-std::pow(rb / 0.035, 0.85)) +
-                                 0.35 * std::exp(-(rb / 0.13) * (rb / 0.13));
-            const double halo = 0.05 * std::exp(-r / 0.5);
+        const double grain = 0.8 + 0.2 * mottle.fbm(u / 6.0, v / 6.0, 3);
+        const double disc = 0.32 * std::exp(-r / 0.2) * grain;
+        const double bulge = 2.2 * std::exp(-std::pow(rb / 0.035, 0.85)) +
+                             0.35 * std::exp(-(rb / 0.13) * (rb / 0.13));
+        const double halo = 0.05 * std::exp(-r / 0.5);
 
-            Rgb c = bulgeColour * bulge * (0.55 + 0.45 * pass);
-            c += discColour * disc * pass;
-            c += armColour * ((0.6 * arm * knots + 0.14 * armGlow) * armEnvelope * pass);
-            c += haloColour * halo;
-            light.at(x, y) = c;
-        }
+        Rgb c = bulgeColour * bulge * (0.55 + 0.45 * pass);
+        c += discColour * disc * pass;
+        c += armColour * ((0.6 * arm * knots + 0.14 * armGlow) * armEnvelope * pass);
+        c += haloColour * halo;
+        return c;
+    });
 
     auto toScreen = [&](double u, double v, double& sx, double& sy) {
         const double vt = v * tilt;
@@ -409,7 +458,7 @@ QImage makeGalaxy(bool positionTags) {
     }
 
     // Add the light to the sky and roll the highlights off softly.
-    sky.forEach([&](int x, int y, const Rgb& c) {
+    sky.forEachPixel([&](int x, int y, const Rgb& c) {
         const Rgb l = c + light.at(x, y);
         auto tone = [](double v) { return 1.0 - std::exp(-v * 1.15); };
         return Rgb{tone(l.r), tone(l.g), tone(l.b)};
@@ -417,7 +466,7 @@ QImage makeGalaxy(bool positionTags) {
     if (positionTags) {
         // Frosted tags, lit from above, a faint glow around them; the sky shows
         // through a little.
-        sky.forEach([&](int x, int y, const Rgb& c) {
+        sky.forEach([&](double x, double y, const Rgb& c) {
             const double px = x + 0.5, py = y + 0.5;
             double out = 1e9; // from the nearest tag
             QRectF nearest;
@@ -430,7 +479,7 @@ QImage makeGalaxy(bool positionTags) {
                         nearest = tag;
                     }
                 }
-            const double cover = clamp01(0.5 - out); // smooth edges
+            const double cover = clamp01(0.5 - out * layout.sx); // edges smooth over a pixel
             const double glow = out > 0 ? 0.12 * std::exp(-out / 2.0) : 0.0;
             const double down = clamp01((py - nearest.top()) / nearest.height());
             const Rgb face = mix(rgb8(244, 242, 252), rgb8(208, 208, 230), down);
@@ -447,7 +496,9 @@ QImage makeGalaxy(bool positionTags) {
 const QPointF kKnot(21, 487);
 const QSizeF kKnotRadii(27, 17);
 
-QImage makeWood(int W, int H) {
+QImage makeWood(QSize size) {
+    const int W = 405, H = 500;
+    const Layout layout = Layout::stretched(QSize(W, H), size);
     Noise bend(21), fibre(22), figure(23), pores(24);
     Random rng(2002);
 
@@ -488,8 +539,8 @@ QImage makeWood(int W, int H) {
 
     const Rgb early = rgb8(200, 140, 84);
     const Rgb late = rgb8(112, 60, 28);
-    Canvas wood(W, H);
-    wood.forEach([&](int x, int y, const Rgb&) {
+    Canvas wood(layout);
+    wood.forEach([&](double x, double y, const Rgb&) {
         const double px = x + 0.5, py = y + 0.5;
         const Board* b = &boards.front();
         for (const Board& cand : boards)
@@ -562,18 +613,20 @@ QImage makeWood(int W, int H) {
     return wood.toImage(2);
 }
 
-// A raised frame of `width` pixels around the board, lit from the upper left.
-QImage framed(const QImage& board, const Rgb& colour, int width) {
+// A raised frame of `width` control pixels around the board, lit from the upper left,
+// on a picture of `scale` pixels a control pixel.
+QImage framed(const QImage& board, const Rgb& colour, int width, int scale) {
     Canvas c = Canvas::fromImage(board);
     const int W = c.width(), H = c.height();
     const double profile[] = {0.55, 1.18, 1.3, 1.08, 0.9, 0.68};
-    c.forEach([&](int x, int y, const Rgb& px) {
+    c.forEachPixel([&](int x, int y, const Rgb& px) {
         const int left = x, top = y, right = W - 1 - x, bottom = H - 1 - y;
         const int d = std::min({left, top, right, bottom});
-        if (d >= width)
-            return d == width ? px * 0.62 : d == width + 1 ? px * 0.82 : px;
+        const int band = d / scale; // control pixels in from the edge
+        if (band >= width)
+            return band == width ? px * 0.62 : band == width + 1 ? px * 0.82 : px;
         const bool lit = (d == left || d == top) && !(d == right || d == bottom);
-        const int step = std::min(d * 6 / width, 5);
+        const int step = std::min(band * 6 / width, 5);
         double f = profile[step];
         f *= (lit == (step < 3)) ? 1.1 : 0.86; // outer slope faces the light, inner slope away
         return colour * f;
@@ -666,6 +719,8 @@ void drawHead(QPainter& p, double radius, Random& rng, double haze, const Rgb& h
     }
 }
 
+// At its design size: its many small plants are drawn at full detail and averaged
+// down to the size shown (see main).
 QImage makeSunflowers() {
     const int W = 1788, H = 1038;
     const double horizon = 330.0, focal = 900.0, eye = 2.15;
@@ -690,8 +745,8 @@ QImage makeSunflowers() {
     }
 
     // Sky with soft clouds, the trees, and the field's foliage beneath.
-    Canvas base(W, H);
-    base.forEach([&](int x, int y, const Rgb&) {
+    Canvas base(Layout::pixels(W, H));
+    base.forEachPixel([&](int x, int y, const Rgb&) {
         if (y < horizon + 2) {
             const double t = y / horizon;
             Rgb c = mix(rgb8(86, 150, 222), rgb8(196, 222, 244), std::pow(t, 1.3));
@@ -816,7 +871,7 @@ QImage makeSunflowers() {
 
     // Wash it out: less colour, then laid at a third of its strength over white.
     Canvas c = Canvas::fromImage(img);
-    c.forEach([](int, int, const Rgb& px) {
+    c.forEachPixel([](int, int, const Rgb& px) {
         const double grey = px.luma();
         const Rgb muted = mix(Rgb{grey, grey, grey}, px, 0.8);
         return mix(Rgb{1, 1, 1}, muted, 0.3);
@@ -869,19 +924,20 @@ void drawBranch(QPainter& p, Random& rng, QPointF base, double angle, double len
     }
 }
 
-QImage makeLandscape() {
+QImage makeLandscape(QSize size) {
     const int W = 512, H = 384;
+    const Layout layout = Layout::stretched(QSize(W, H), size);
     Noise cloudNoise(41), hills(42), canvasNoise(43), brush(44);
     const double sunX = 372, sunY = 266, sunR = 19;
     const double horizon = 278;
 
     // Sky from violet overhead through rose to orange and gold at the horizon, with streaks
     // of cloud lit from below.
-    Canvas sky(W, H);
+    Canvas sky(layout);
     const std::vector<std::pair<double, Rgb>> stops = {
         {0.00, rgb8(52, 28, 88)},   {0.30, rgb8(116, 52, 118)}, {0.55, rgb8(196, 84, 102)},
         {0.78, rgb8(240, 138, 64)}, {0.92, rgb8(252, 190, 90)}, {1.00, rgb8(255, 222, 140)}};
-    sky.forEach([&](int x, int y, const Rgb&) {
+    sky.forEach([&](double x, double y, const Rgb&) {
         const double t = std::min(1.0, (y + 0.5) / horizon);
         Rgb c = stops.back().second;
         for (std::size_t i = 0; i + 1 < stops.size(); ++i)
@@ -908,7 +964,7 @@ QImage makeLandscape() {
         return c;
     });
     // The sun's disc, already touching the hills.
-    sky.forEach([&](int x, int y, const Rgb& c) {
+    sky.forEach([&](double x, double y, const Rgb& c) {
         const double d = std::hypot(x + 0.5 - sunX, y + 0.5 - sunY);
         const double inside = 1.0 - smoothstep(sunR - 1.0, sunR + 0.8, d);
         return mix(c, rgb8(255, 246, 214), inside);
@@ -917,6 +973,7 @@ QImage makeLandscape() {
 
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(layout.sx, layout.sy); // from here on in the design's pixels
     p.setPen(Qt::NoPen);
 
     // Three ranges of hills, hazy and purple far off, nearly black close by.
@@ -1005,8 +1062,8 @@ QImage makeLandscape() {
     p.end();
 
     // A painted surface: faint canvas weave and brush strokes.
-    Canvas c = Canvas::fromImage(img);
-    c.forEach([&](int x, int y, const Rgb& px) {
+    Canvas c = Canvas::fromImage(img, layout);
+    c.forEach([&](double x, double y, const Rgb& px) {
         const double weave = 0.022 * canvasNoise.fbm(x / 1.7, y / 1.7, 2);
         const double stroke = 0.035 * brush.fbm(x / 26.0, y / 4.0, 3);
         return px * (1.0 + weave + stroke);
@@ -1017,27 +1074,31 @@ QImage makeLandscape() {
 // ---------------------------------------------------------------------------------------------
 // The two small backdrops of the counters.
 
-QImage makeDisplay() {
-    const int W = 123, H = 50, frame = 5;
-    Canvas c(W, H);
+// A display of `shown` control pixels at `scale` pixels a control pixel; its frame
+// keeps to whole control pixels.
+QImage makeDisplay(QSize shown, int scale) {
+    const int W = shown.width() * scale, H = shown.height() * scale;
+    const int frame = 5; // control pixels
+    Canvas c(Layout::pixels(W, H));
     const Rgb navy = rgb8(22, 44, 110);
-    c.forEach([&](int x, int y, const Rgb&) {
+    c.forEachPixel([&](int x, int y, const Rgb&) {
         const int left = x, top = y, right = W - 1 - x, bottom = H - 1 - y;
         const int d = std::min({left, top, right, bottom});
-        if (d < frame) {
+        const int band = d / scale; // control pixels in from the edge
+        if (band < frame) {
             // A bevelled frame: the outer slope catches the light on top and left, the inner
             // slope falls into the screen.
             const bool lit = (d == left || d == top) && !(d == right || d == bottom);
             const double litSide[] = {1.25, 1.9, 1.35, 0.8, 0.55};
             const double shadeSide[] = {0.45, 0.55, 0.75, 1.25, 1.6};
-            return navy * (lit ? litSide[d] : shadeSide[d]);
+            return navy * (lit ? litSide[band] : shadeSide[band]);
         }
         // The screen glows, brightest in the middle, a little shaded under the frame.
-        const double nx = (x + 0.5 - W * 0.5) / (W * 0.5 - frame);
-        const double ny = (y + 0.5 - H * 0.5) / (H * 0.5 - frame);
+        const double nx = (x + 0.5 - W * 0.5) / (W * 0.5 - frame * scale);
+        const double ny = (y + 0.5 - H * 0.5) / (H * 0.5 - frame * scale);
         const double r = std::sqrt(nx * nx * 0.8 + ny * ny);
         Rgb s = mix(rgb8(255, 255, 255), rgb8(150, 214, 236), smoothstep(0.0, 1.15, r));
-        const int inner = d - frame;
+        const double inner = double(d - frame * scale) / scale;
         s = s * (1.0 - 0.16 * std::exp(-inner / 1.5));
         return s;
     });
@@ -1046,10 +1107,11 @@ QImage makeDisplay() {
 
 // White at the top, where the counters and the clock show their digits (the red
 // error count needs all the light it can get), to light blue at the bottom.
-QImage makeGradient() {
+// The top-left `size` pixels of it, at `scale` pixels a design pixel.
+QImage makeGradient(QSize size, int scale) {
     const int W = 123, H = 50;
-    Canvas c(W, H);
-    c.forEach([&](int x, int y, const Rgb&) {
+    Canvas c(Layout::cut(size, scale));
+    c.forEach([&](double x, double y, const Rgb&) {
         const double t = 0.85 * smoothstep(0.42, 1.0, (y + 0.5) / H) + 0.15 * (x + 0.5) / W;
         return mix(rgb8(252, 253, 255), rgb8(166, 206, 240), t);
     });
@@ -1058,8 +1120,8 @@ QImage makeGradient() {
 
 // ---------------------------------------------------------------------------------------------
 
-bool save(const QImage& img, const QString& folder, const char* name, int quality) {
-    const QString path = QDir(folder).filePath(QString::fromLatin1(name));
+bool save(const QImage& img, const QString& folder, const QString& name, int quality) {
+    const QString path = QDir(folder).filePath(name);
     QImageWriter writer(path, "jpeg");
     writer.setQuality(quality);
     writer.setOptimizedWrite(true);
@@ -1073,6 +1135,19 @@ bool save(const QImage& img, const QString& folder, const char* name, int qualit
     return true;
 }
 
+// The sizes the pictures are shown at, in control pixels.
+constexpr QSize kHebrewPlaces(394, 501); // Image_94
+constexpr QSize kGreekPlaces(394, 500);  // Image_95
+constexpr QSize kHebrewDeal(402, 501);   // Image_BG91
+constexpr QSize kGreekDeal(404, 500);    // Image_BG92
+// Image8 covers the client area, 868 x 700, and is kept at half detail there.
+constexpr QSize kBackground(434, 350);
+constexpr QSize kExerciseBackdrop(853, 525); // Image1
+constexpr QSize kTimeDisplay(116, 41);       // Image2, Image3, Image4
+// Cut for the clock's digits, Image7 (78 x 32), and the exercise's counters, Image5
+// and Image6 (67 x 39): as large as both.
+constexpr QSize kCounters(78, 39);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -1083,14 +1158,24 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    bool ok = save(makeGalaxy(false), folder, "galaxy.jpg", 85);
-    ok = save(makeGalaxy(true), folder, "galaxy_greek.jpg", 85) && ok;
-    const QImage wood = makeWood(405, 500);
-    ok = save(framed(wood, rgb8(40, 140, 62), 5), folder, "wood_green.jpg", 85) && ok;
-    ok = save(framed(wood, rgb8(40, 86, 190), 5), folder, "wood_blue.jpg", 85) && ok;
-    ok = save(makeSunflowers(), folder, "sunflowers.jpg", 82) && ok;
-    ok = save(makeLandscape(), folder, "landscape.jpg", 85) && ok;
-    ok = save(makeDisplay(), folder, "display.jpg", 90) && ok;
-    ok = save(makeGradient(), folder, "gradient.jpg", 90) && ok;
+    const QImage sunflowers = makeSunflowers();
+    bool ok = true;
+    for (int scale : {1, 2}) {
+        auto write = [&](const QImage& img, const char* name, int quality) {
+            const QString file = QString::fromLatin1(name) +
+                                 (scale == 1 ? QStringLiteral(".jpg") : QStringLiteral("@2x.jpg"));
+            ok = save(img, folder, file, quality) && ok;
+        };
+        write(makeGalaxy(false, kHebrewPlaces * scale, scale), "galaxy", 85);
+        write(makeGalaxy(true, kGreekPlaces * scale, scale), "galaxy_greek", 85);
+        write(framed(makeWood(kHebrewDeal * scale), rgb8(40, 140, 62), 5, scale), "wood_green", 85);
+        write(framed(makeWood(kGreekDeal * scale), rgb8(40, 86, 190), 5, scale), "wood_blue", 85);
+        write(
+            sunflowers.scaled(kBackground * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+            "sunflowers", 82);
+        write(makeLandscape(kExerciseBackdrop * scale), "landscape", 85);
+        write(makeDisplay(kTimeDisplay, scale), "display", 90);
+        write(makeGradient(kCounters * scale, scale), "gradient", 90);
+    }
     return ok ? 0 : 1;
 }

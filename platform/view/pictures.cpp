@@ -1,27 +1,60 @@
 #include "platform/view/pictures.h"
 
 #include <QImageReader>
+#include <QSizeF>
+
+#include <algorithm>
 
 namespace mavu::ui {
 
 namespace {
-QPixmap read(QImageReader& reader) {
-    // Moved, so that the picture is not held twice while it becomes a pixmap.
-    return QPixmap::fromImage(reader.read(), Qt::NoFormatConversion);
+
+QString path(const QString& file) {
+    return QStringLiteral(":/pictures/") + file;
 }
+
+// "galaxy.jpg" → "galaxy@2x.jpg"
+QString twice(const QString& file) {
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    return file.left(dot) + QStringLiteral("@2x") + file.mid(dot);
+}
+
+bool holds(QSize file, QSize pixels) {
+    return file.width() >= pixels.width() && file.height() >= pixels.height();
+}
+
+DecodedPicture decode(QImageReader& reader, const QString& file, QSize size) {
+    // A scaled size is set only when it differs: the reader would otherwise scale a
+    // picture to the size it already has.
+    if (size != reader.size())
+        reader.setScaledSize(size);
+    // Moved, so that the picture is not held twice while it becomes a pixmap.
+    return {QPixmap::fromImage(reader.read(), Qt::NoFormatConversion), file};
+}
+
 } // namespace
 
-QPixmap picture(const QString& file, QSize size) {
-    QImageReader reader(QStringLiteral(":/pictures/") + file);
-    if (size.isValid() && !size.isEmpty())
-        reader.setScaledSize(size);
-    return read(reader);
+DecodedPicture stretchedPicture(const QString& file, QSize pixels) {
+    QImageReader own(path(file));
+    if (holds(own.size(), pixels))
+        return decode(own, file, pixels);
+    const QString larger = twice(file);
+    QImageReader more(path(larger));
+    return decode(more, larger, pixels.boundedTo(more.size()));
 }
 
-QPixmap pictureCut(const QString& file, QSize shown) {
-    QImageReader reader(QStringLiteral(":/pictures/") + file);
-    reader.setClipRect(QRect(QPoint(0, 0), reader.size().boundedTo(shown)));
-    return read(reader);
+DecodedPicture cutPicture(const QString& file, qreal ratio) {
+    const bool larger = ratio > 1.0;
+    const QString source = larger ? twice(file) : file;
+    QImageReader reader(path(source));
+    // Past twice the size the painter stretches it: the reader would only make more
+    // pixels of the same picture.
+    const qreal scale = std::min(ratio, 2.0);
+    const qreal stored = larger ? 2.0 : 1.0;
+    DecodedPicture decoded =
+        decode(reader, source, (QSizeF(reader.size()) * (scale / stored)).toSize());
+    decoded.pixmap.setDevicePixelRatio(scale);
+    return decoded;
 }
 
 } // namespace mavu::ui

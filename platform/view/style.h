@@ -1,6 +1,7 @@
 // The program's look on every desktop: Qt's Fusion style, with the indicators of
 // radio buttons and check boxes set as closely to their labels as the layout's
-// narrow controls need, and tabs as wide as their captions.
+// narrow controls need, tabs as wide as their captions, and a tab pane that
+// reaches its edges at every pixel ratio.
 #pragma once
 
 #include <QProxyStyle>
@@ -12,6 +13,8 @@ public:
     Style();
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
 };
 
 } // namespace mavu::ui

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSizeF>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QVariant>
@@ -190,27 +191,34 @@ void Picture::setPicture(const QString& file, bool stretched, qreal detail) {
     m_stretched = stretched;
     m_detail = detail;
     m_pixmap = QPixmap();
+    m_source.clear();
     update();
 }
 
 void Picture::paintEvent(QPaintEvent*) {
     if (m_file.isEmpty() || size().isEmpty())
         return;
-    const qreal dpr = devicePixelRatioF();
-    if (m_pixmap.isNull()) {
-        const qreal scale = dpr * m_detail;
-        m_pixmap = m_stretched ? picture(m_file, (QSizeF(size()) * scale).toSize())
-                               : pictureCut(m_file, size());
-        m_pixmap.setDevicePixelRatio(m_stretched ? scale : 1.0);
+    // Decoded anew for another ratio too: the window may have moved to another screen.
+    const qreal ratio = devicePixelRatioF();
+    const QSize covered = (QSizeF(size()) * ratio).toSize();
+    if (m_pixmap.isNull() || ratio != m_ratio) {
+        const DecodedPicture decoded =
+            m_stretched ? stretchedPicture(m_file, (QSizeF(size()) * (ratio * m_detail)).toSize())
+                        : cutPicture(m_file, ratio);
+        m_pixmap = decoded.pixmap;
+        m_source = decoded.source;
+        m_ratio = ratio;
     }
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, m_detail < 1.0);
-    // A stretched picture kept at less detail is drawn over the whole control: a
-    // pixel ratio below 1 alone does not scale it up.
-    if (m_stretched)
+    if (m_stretched) {
+        // Smoothed only where the painter must scale it: a picture decoded at the
+        // pixels it covers is laid down as it is, also at a fractional position.
+        p.setRenderHint(QPainter::SmoothPixmapTransform, m_pixmap.size() != covered);
         p.drawPixmap(rect(), m_pixmap);
-    else
+    } else {
+        p.setRenderHint(QPainter::SmoothPixmapTransform, m_pixmap.devicePixelRatio() != ratio);
         p.drawPixmap(0, 0, m_pixmap);
+    }
 }
 
 void Picture::resizeEvent(QResizeEvent*) {

@@ -112,8 +112,9 @@ private:
 
 // A picture: stretched over the control, or drawn at its own size from the
 // top-left corner and cut at the control's edges. It is decoded when it is first
-// painted, so pictures on pages nobody opens cost nothing, and a stretched one is
-// decoded at the size it is shown at.
+// painted, so pictures on pages nobody opens cost nothing, and from the file that
+// has as many pixels as the control covers on the screen (see pictures.h): sharp
+// at every pixel ratio, and at ratio 1 decoded straight at its own size.
 class Picture : public QWidget {
     Q_OBJECT
 public:
@@ -122,6 +123,9 @@ public:
     // A file under :/pictures. A stretched picture may be kept at a fraction of the
     // pixels it is shown at (detail below 1), for one that is mostly covered anyway.
     void setPicture(const QString& file, bool stretched, qreal detail = 1.0);
+
+    // The file under :/pictures it was last decoded from; empty before it is painted.
+    QString source() const { return m_source; }
 
 signals:
     void clicked();
@@ -132,7 +136,9 @@ protected:
 
 private:
     QString m_file;
+    QString m_source;
     QPixmap m_pixmap; // decoded, at the size it is drawn at when stretched
+    qreal m_ratio = 0; // the device pixel ratio it was decoded for
     bool m_stretched = false;
     qreal m_detail = 1.0;
 };

@@ -1,11 +1,13 @@
 // The embedded sounds and pictures: present, readable, and of the sizes and
-// lengths the program is laid out for.
+// lengths the program is laid out for; and the file a picture is decoded from.
 #include "platform/view/pictures.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QtEndian>
 #include <QtTest>
+
+#include <utility>
 
 class ResourcesTest : public QObject {
     Q_OBJECT
@@ -14,7 +16,10 @@ private slots:
     void sounds();
     void pictures_data();
     void pictures();
-    void stretchedPictureDecodesSmall();
+    void stretchedPictureFromTheFileThatHoldsIt_data();
+    void stretchedPictureFromTheFileThatHoldsIt();
+    void cutPictureAtTheRatio_data();
+    void cutPictureAtTheRatio();
 };
 
 void ResourcesTest::sounds_data() {
@@ -56,31 +61,80 @@ void ResourcesTest::sounds() {
              qPrintable(QStringLiteral("%1 ms instead of %2 ms").arg(ms).arg(lengthMs)));
 }
 
+// Each picture at the size of the control that shows it, and at twice that size.
 void ResourcesTest::pictures_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("galaxy") << "galaxy.jpg" << QSize(437, 575);
-    QTest::newRow("galaxy_greek") << "galaxy_greek.jpg" << QSize(437, 575);
-    QTest::newRow("wood_green") << "wood_green.jpg" << QSize(405, 500);
-    QTest::newRow("wood_blue") << "wood_blue.jpg" << QSize(405, 500);
-    QTest::newRow("sunflowers") << "sunflowers.jpg" << QSize(1788, 1038);
-    QTest::newRow("landscape") << "landscape.jpg" << QSize(512, 384);
-    QTest::newRow("display") << "display.jpg" << QSize(123, 50);
-    QTest::newRow("gradient") << "gradient.jpg" << QSize(123, 50);
+    QTest::newRow("galaxy") << "galaxy.jpg" << QSize(394, 501);
+    QTest::newRow("galaxy_greek") << "galaxy_greek.jpg" << QSize(394, 500);
+    QTest::newRow("wood_green") << "wood_green.jpg" << QSize(402, 501);
+    QTest::newRow("wood_blue") << "wood_blue.jpg" << QSize(404, 500);
+    QTest::newRow("sunflowers") << "sunflowers.jpg" << QSize(434, 350);
+    QTest::newRow("landscape") << "landscape.jpg" << QSize(853, 525);
+    QTest::newRow("display") << "display.jpg" << QSize(116, 41);
+    QTest::newRow("gradient") << "gradient.jpg" << QSize(78, 39);
 }
 
 void ResourcesTest::pictures() {
     QFETCH(QString, file);
     QFETCH(QSize, size);
-    QImageReader reader(QStringLiteral(":/pictures/") + file);
-    QCOMPARE(reader.format(), QByteArray("jpeg"));
-    QCOMPARE(reader.size(), size);
-    QVERIFY(!mavu::ui::picture(file).isNull());
+    QString larger = file;
+    larger.insert(larger.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+    for (auto [name, expected] : {std::pair{file, size}, std::pair{larger, size * 2}}) {
+        QImageReader reader(QStringLiteral(":/pictures/") + name);
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        QCOMPARE(reader.size(), expected);
+        QVERIFY(!reader.read().isNull());
+    }
 }
 
-void ResourcesTest::stretchedPictureDecodesSmall() {
-    const QPixmap p = mavu::ui::picture(QStringLiteral("sunflowers.jpg"), QSize(868, 700));
-    QCOMPARE(p.size(), QSize(868, 700));
+// A stretched picture comes from the smaller file that has the pixels asked for,
+// and is never made larger than its file while it is decoded.
+void ResourcesTest::stretchedPictureFromTheFileThatHoldsIt_data() {
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QSize>("decoded");
+    QTest::newRow("its own size") << QSize(434, 350) << "sunflowers.jpg" << QSize(434, 350);
+    QTest::newRow("smaller") << QSize(326, 263) << "sunflowers.jpg" << QSize(326, 263);
+    QTest::newRow("one pixel wider") << QSize(435, 350) << "sunflowers@2x.jpg" << QSize(435, 350);
+    QTest::newRow("twice") << QSize(868, 700) << "sunflowers@2x.jpg" << QSize(868, 700);
+    QTest::newRow("more than twice") << QSize(960, 742) << "sunflowers@2x.jpg" << QSize(868, 700);
+}
+
+void ResourcesTest::stretchedPictureFromTheFileThatHoldsIt() {
+    QFETCH(QSize, pixels);
+    QFETCH(QString, source);
+    QFETCH(QSize, decoded);
+    const mavu::ui::DecodedPicture p =
+        mavu::ui::stretchedPicture(QStringLiteral("sunflowers.jpg"), pixels);
+    QCOMPARE(p.source, source);
+    QCOMPARE(p.pixmap.size(), decoded);
+}
+
+// A picture drawn at its own size: as many pixels a control pixel as the screen has,
+// up to the two of the larger file.
+void ResourcesTest::cutPictureAtTheRatio_data() {
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QSize>("decoded");
+    QTest::newRow("0.75") << 0.75 << "galaxy.jpg" << QSize(296, 376);
+    QTest::newRow("1") << 1.0 << "galaxy.jpg" << QSize(394, 501);
+    QTest::newRow("1.25") << 1.25 << "galaxy@2x.jpg" << QSize(493, 626);
+    QTest::newRow("1.5") << 1.5 << "galaxy@2x.jpg" << QSize(591, 752);
+    QTest::newRow("2") << 2.0 << "galaxy@2x.jpg" << QSize(788, 1002);
+    QTest::newRow("3") << 3.0 << "galaxy@2x.jpg" << QSize(788, 1002);
+}
+
+void ResourcesTest::cutPictureAtTheRatio() {
+    QFETCH(double, ratio);
+    QFETCH(QString, source);
+    QFETCH(QSize, decoded);
+    const mavu::ui::DecodedPicture p = mavu::ui::cutPicture(QStringLiteral("galaxy.jpg"), ratio);
+    QCOMPARE(p.source, source);
+    QCOMPARE(p.pixmap.size(), decoded);
+    // It still covers the control it was made for.
+    QVERIFY(p.pixmap.deviceIndependentSize().width() >= 394 - 0.5);
+    QVERIFY(p.pixmap.deviceIndependentSize().height() >= 501 - 0.5);
 }
 
 QTEST_MAIN(ResourcesTest)
