@@ -45,6 +45,7 @@ public:
 private:
     void buildWindows();
     void afterFirstFrame();
+    void buildLateInTurns();
 
     MainWindow m_main;
     QtEventLoop m_loop;
