@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <cmath>
@@ -27,7 +28,19 @@ ProgramHost::ProgramHost() {
     m_program =
         std::make_unique<Program>(Platform{m_loop, m_screen, m_sound, m_random, m_calendar});
     m_main.bind(*m_program);
-    registerCards(m_screen, m_main);
+    // The pages' contents, each built before it is first shown: the page in view
+    // before the first frame, the others after it.
+    QTabWidget* pages = m_main.pages();
+    for (int index = 0; index < pages->count(); ++index) {
+        QWidget* page = pages->widget(index);
+        m_screen.addLatePart(page->objectName(), [this, page, index] {
+            m_main.buildPage(index);
+            registerCards(m_screen, *page);
+        });
+    }
+    QObject::connect(&m_main, &MainWindow::pageWanted, &m_main, [this, pages](int index) {
+        m_screen.buildLatePart(pages->widget(index)->objectName());
+    });
     m_screen.addLatePart(kSecondWindows, [this] { buildWindows(); });
 }
 

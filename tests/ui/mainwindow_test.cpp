@@ -67,6 +67,7 @@ void MainWindowTest::init() {
     m_host->loop().setEndAction([this] { ++m_ends; });
     m_host->start();
     QVERIFY(QTest::qWaitForWindowExposed(&m_host->mainWindow()));
+    mavu::test::waitForLateParts(*m_host);
 }
 
 void MainWindowTest::cleanup() {
