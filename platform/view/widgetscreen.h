@@ -86,10 +86,11 @@ public:
     // The card of a book, of either kind, as the model names it by book and kind.
     void addCard(int book, CardKind kind, CardControl& card);
 
-    // A part of the windows that is built after the first frame rather than before
-    // it: the contents of a page the frame does not show, the second windows. Its
-    // build adds its windows and cards like the others. Each part is built once:
-    // at the latest by buildLateParts(), at once where something needs it earlier.
+    // A part of the windows that is built when it is first needed rather than with
+    // them: a page's contents, the second windows. What the first frame does not
+    // show comes after it. A part's build adds its windows and cards like the
+    // others. Each part is built once: at the latest by buildLateParts(), at once
+    // where something needs it earlier.
     // Until then what the model asks of a control or card not found waits, and is
     // done, in the order asked, as soon as a part brings it; what cannot wait (a
     // drag, another window, the focus, an announcement) builds parts until one
