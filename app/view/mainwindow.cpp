@@ -18,9 +18,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
+
+#include <functional>
 
 namespace mavu::ui {
 namespace {
@@ -38,6 +41,21 @@ Panel* numberDisplay(QWidget* parent, const char* name, QRect geometry, const QF
     p->setCaption(QStringLiteral("00"));
     return p;
 }
+
+// The main tab strip. It tells of a change of page before it shows the new page,
+// so that the page can be built first: its own link to the tab row comes after
+// this one.
+class PageStrip : public QTabWidget {
+public:
+    PageStrip(std::function<void(int)> beforeShowing, QWidget* parent) : QTabWidget(parent) {
+        // The tab row as the strip makes its own.
+        auto* row = new QTabBar(this);
+        row->setObjectName(QStringLiteral("qt_tabwidget_tabbar"));
+        row->setDrawBase(false);
+        connect(row, &QTabBar::currentChanged, this, std::move(beforeShowing));
+        setTabBar(row);
+    }
+};
 
 } // namespace
 
@@ -128,7 +146,10 @@ void MainWindow::buildKeys() {
 }
 
 void MainWindow::buildPages() {
-    m_pages = add<QTabWidget>(m_client, "PageControl1", QRect(0, 0, 868, 571));
+    m_pages = add<PageStrip>(m_client, "PageControl1", QRect(0, 0, 868, 571), [this](int index) {
+        if (isVisible())
+            showingPage(index);
+    });
     m_pages->setFont(times(16, true));
     m_pages->setUsesScrollButtons(false);
     m_pages->setElideMode(Qt::ElideNone);
@@ -148,10 +169,61 @@ void MainWindow::buildPages() {
         page->setFont(times(16));
         m_pages->addTab(page, QString::fromUtf8(p.caption));
     }
+}
 
-    buildBoards(m_pages);
-    buildInformationPage(m_pages->widget(2));
-    buildExercisePage(m_pages->widget(3));
+void MainWindow::showingPage(int index) {
+    emit pageWanted(index);
+    // Whoever took the signal has built it; built here when nobody did.
+    buildPage(index);
+}
+
+void MainWindow::setVisible(bool visible) {
+    if (visible && !isVisible())
+        showingPage(m_pages->currentIndex());
+    QMainWindow::setVisible(visible);
+}
+
+bool MainWindow::pageBuilt(int index) const {
+    return index >= 0 && index < int(m_pageBuilt.size()) && m_pageBuilt[std::size_t(index)];
+}
+
+void MainWindow::buildPage(int index) {
+    if (index < 0 || index >= int(m_pageBuilt.size()) || pageBuilt(index))
+        return;
+    m_pageBuilt[std::size_t(index)] = true;
+    QWidget* page = m_pages->widget(index);
+    QWidget* footer = nullptr;
+    switch (index) {
+    case kHebrewPage:
+    case kGreekPage:
+        buildBoard(page, index);
+        break;
+    case kInformationPage: {
+        buildInformationPage(page);
+        footer = m_client->findChild<Panel*>(QStringLiteral("Panel18"));
+        auto* author = add<QLabel>(footer, "Label_Autor", QRect(556, 71, 88, 15));
+        author->setFont(times(12));
+        setTextColour(author, kSilver);
+        break;
+    }
+    case kExercisePage:
+        buildExercisePage(page);
+        footer = m_client->findChild<Panel*>(QStringLiteral("Panel21"));
+        setCaptionFont(add<QPushButton>(footer, "BitBtn_Sound2", QRect(776, 35, 81, 22),
+                                        QStringLiteral("Sound")),
+                       systemFont(16));
+        buildExerciseStrip(static_cast<Panel*>(footer));
+        break;
+    default:
+        break;
+    }
+    // Enter presses the focused button, as Space does.
+    for (QWidget* part : {page, footer})
+        if (part)
+            for (QPushButton* button : part->findChildren<QPushButton*>())
+                button->setAutoDefault(true);
+    if (m_program)
+        bindPage(index);
 }
 
 void MainWindow::buildBottomStrip() {
@@ -250,20 +322,13 @@ void MainWindow::buildBottomStrip() {
 }
 
 void MainWindow::buildFooters() {
+    // The information tab's footer and the exercise tab's control strip; their
+    // controls come with their pages.
     auto* information = add<Panel>(m_client, "Panel18", QRect(0, 578, 865, 93));
     information->setBevels(Bevel::None, Bevel::None);
-    auto* author = add<QLabel>(information, "Label_Autor", QRect(556, 71, 88, 15));
-    author->setFont(times(12));
-    setTextColour(author, kSilver);
     information->hide();
-
-    // The exercise tab's control strip.
     auto* exercise = add<Panel>(m_client, "Panel21", QRect(2, 682, 865, 93));
     exercise->setBevels(Bevel::None, Bevel::None);
-    setCaptionFont(add<QPushButton>(exercise, "BitBtn_Sound2", QRect(776, 35, 81, 22),
-                                    QStringLiteral("Sound")),
-                   systemFont(16));
-    buildExerciseStrip(exercise);
     exercise->hide();
 }
 
@@ -398,29 +463,21 @@ void MainWindow::bind(Program& program) {
             [p] { p->Label3Click(); });
     connect(findChild<Panel*>(QStringLiteral("Panel24")), &Panel::clicked, this,
             [p] { p->Panel24Click(); });
-    connect(findChild<Picture*>(QStringLiteral("Image1")), &Picture::clicked, this,
-            [p] { p->Image1Click(); });
-    connect(findChild<Panel*>(QStringLiteral("Panel23")), &Panel::clicked, this,
-            [p] { p->Panel23Click(); });
     connect(findChild<QAction*>(QStringLiteral("Beenden1")), &QAction::triggered, this,
             [p] { p->Beenden1Click(); });
     connect(findChild<QAction*>(QStringLiteral("Hinweise1")), &QAction::triggered, this,
             [p] { p->Hinweise1Click(); });
     connect(findChild<QPushButton*>(QStringLiteral("BitBtn_Sound")), &QPushButton::clicked, this,
             [p] { p->sound().BitBtn_SoundClick(); });
-    connect(findChild<QPushButton*>(QStringLiteral("BitBtn_Sound2")), &QPushButton::clicked, this,
-            [p] { p->sound().BitBtn_Sound2Click(); });
     // The main tab strip: the user's choice; the model may take it back.
     connect(m_pages, &QTabWidget::currentChanged, this,
             [p](int index) { p->PageControl1Change(index); });
-    connect(m_client->findChild<QTabWidget*>(QStringLiteral("PageControl2")),
-            &QTabWidget::currentChanged, this, [p](int index) { p->PageControl2Change(index); });
 
-    // The ordering game.
+    // The ordering game's controls below the tab strip.
     BoardGame& game = program.board();
     auto onClick = [this](const char* name, auto handler) {
-        connect(findChild<QAbstractButton*>(QString::fromLatin1(name)), &QAbstractButton::clicked,
-                this, handler);
+        connect(m_client->findChild<QAbstractButton*>(QString::fromLatin1(name)),
+                &QAbstractButton::clicked, this, handler);
     };
     onClick("Button_StartBuchnamen", [&game] { game.Button_StartBuchnamenClick(); });
     onClick("Button_StartSchreibernamen", [&game] { game.Button_StartSchreibernamenClick(); });
@@ -430,51 +487,90 @@ void MainWindow::bind(Program& program) {
     onClick("CheckBox_bewerten", [&game](bool on) { game.CheckBox_bewertenClick(on); });
     onClick("RadioButton_SofortCheck", [&game](bool on) { game.RadioButton_SofortCheckClick(on); });
     onClick("RadioButton_EndeCheck", [&game](bool on) { game.RadioButton_EndeCheckClick(on); });
-    for (CardWidget* card : findChildren<CardWidget*>())
-        connect(card, &CardWidget::pressed, this,
-                [&game](int book, CardKind kind) { game.Image_01MouseDown(book, kind); });
 
-    // The learning aids.
+    // The learning aids' controls below it.
     LearningAids& aids = program.aids();
     onClick("Button_Helfen", [p] { p->Hilfe1Click(); });
     onClick("CheckBox_Hint_Allow", [&aids](bool on) { aids.CheckBox_Hint_AllowClick(on); });
-    auto onPictureClick = [this](const char* name, auto handler) {
-        QWidget* control = findChild<QWidget*>(QString::fromLatin1(name));
-        connect(control->findChild<Clicks*>(QString(), Qt::FindDirectChildrenOnly),
-                &Clicks::clicked, this, handler);
-    };
-    onPictureClick("Image_94", [&aids] { aids.Image_94Click(); });
-    onPictureClick("Image_BG91", [&aids] { aids.Image_BG91Click(); });
-    onPictureClick("Panel15", [&aids] { aids.Panel15Click(); });
-    onPictureClick("GrB1", [&aids] { aids.GrB1Click(); });
-    onPictureClick("Image_95", [&aids] { aids.Image_95Click(); });
-    onPictureClick("Image_BG92", [&aids] { aids.Image_BG92Click(); });
-    onPictureClick("Label2", [&aids] { aids.Label2Click(); });
-    onPictureClick("GrB2", [&aids] { aids.GrB2Click(); });
-    // The place labels report the pointer, and show their tooltip only when let.
-    for (QLabel* label : findChildren<QLabel*>())
-        if (label->property("place").isValid())
-            label->installEventFilter(this);
 
-    // The exercise. Its controls are looked up in the client area only: the notes
-    // window, a child of this one, has a Button1 and a Memo2 of its own.
-    ExerciseRun& exercise = program.exercise();
-    auto onExerciseClick = [this](const char* name, auto handler) {
-        connect(m_client->findChild<QAbstractButton*>(QString::fromLatin1(name)),
-                &QAbstractButton::clicked, this, handler);
+    for (int index = 0; index < int(m_pageBuilt.size()); ++index)
+        if (pageBuilt(index))
+            bindPage(index);
+}
+
+void MainWindow::bindPage(int index) {
+    Program* p = m_program;
+    QWidget* page = m_pages->widget(index);
+    // Each control is looked up on its own page or footer only: the notes window,
+    // a child of this one, has a Button1 and a Memo2 of its own.
+    auto on = [this]<class Control, class... Args>(QWidget* in, const char* name,
+                                                   void (Control::*signal)(Args...), auto handler) {
+        connect(in->findChild<Control*>(QString::fromLatin1(name)), signal, this, handler);
     };
-    onExerciseClick("Button_Uebung1", [&exercise] { exercise.Button_Uebung1Click(); });
-    onExerciseClick("RadioButton1", [&exercise] { exercise.RadioButton1Click(); });
-    onExerciseClick("RadioButton2", [&exercise] { exercise.RadioButton2Click(); });
-    onExerciseClick("RadioButton3", [&exercise] { exercise.RadioButton3Click(); });
-    onExerciseClick("RadioButton4", [&exercise] { exercise.RadioButton4Click(); });
-    onExerciseClick("CheckBox1", [&exercise](bool on) { exercise.CheckBox1Click(on); });
-    onExerciseClick("CheckBox2", [&exercise](bool on) { exercise.CheckBox2Click(on); });
-    onExerciseClick("Button1", [&exercise] { exercise.Button1Click(); });
-    // One handler for the seven offers, told which one was clicked.
-    for (int slot = 1; slot <= 7; ++slot)
-        connect(m_client->findChild<Panel*>(QStringLiteral("Panel_Buch3_%1").arg(slot)),
-                &Panel::clicked, this, [&exercise, slot] { exercise.Panel_Buch3_1Click(slot); });
+
+    switch (index) {
+    case kHebrewPage:
+    case kGreekPage: {
+        BoardGame& game = p->board();
+        for (CardWidget* card : page->findChildren<CardWidget*>())
+            connect(card, &CardWidget::pressed, this,
+                    [&game](int book, CardKind kind) { game.Image_01MouseDown(book, kind); });
+        // A click on a bare part of the board, on its pictures or its surround.
+        LearningAids& aids = p->aids();
+        auto onPictureClick = [this, page](const char* name, auto handler) {
+            QWidget* control = page->findChild<QWidget*>(QString::fromLatin1(name));
+            connect(control->findChild<Clicks*>(QString(), Qt::FindDirectChildrenOnly),
+                    &Clicks::clicked, this, handler);
+        };
+        if (index == kHebrewPage) {
+            onPictureClick("Image_94", [&aids] { aids.Image_94Click(); });
+            onPictureClick("Image_BG91", [&aids] { aids.Image_BG91Click(); });
+            onPictureClick("Panel15", [&aids] { aids.Panel15Click(); });
+            onPictureClick("GrB1", [&aids] { aids.GrB1Click(); });
+        } else {
+            onPictureClick("Image_95", [&aids] { aids.Image_95Click(); });
+            onPictureClick("Image_BG92", [&aids] { aids.Image_BG92Click(); });
+            onPictureClick("Label2", [&aids] { aids.Label2Click(); });
+            onPictureClick("GrB2", [&aids] { aids.GrB2Click(); });
+        }
+        // The place labels report the pointer, and show their tooltip only when let.
+        for (QLabel* label : page->findChildren<QLabel*>())
+            if (label->property("place").isValid())
+                label->installEventFilter(this);
+        break;
+    }
+    case kInformationPage:
+        on(page, "PageControl2", &QTabWidget::currentChanged,
+           [p](int selected) { p->PageControl2Change(selected); });
+        break;
+    case kExercisePage: {
+        on(page, "Image1", &Picture::clicked, [p] { p->Image1Click(); });
+        on(page, "Panel23", &Panel::clicked, [p] { p->Panel23Click(); });
+        auto* strip = m_client->findChild<Panel*>(QStringLiteral("Panel21"));
+        on(strip, "BitBtn_Sound2", &QAbstractButton::clicked,
+           [p] { p->sound().BitBtn_Sound2Click(); });
+        ExerciseRun& exercise = p->exercise();
+        auto onExerciseClick = [&](QWidget* in, const char* name, auto handler) {
+            on(in, name, &QAbstractButton::clicked, handler);
+        };
+        onExerciseClick(strip, "Button_Uebung1", [&exercise] { exercise.Button_Uebung1Click(); });
+        onExerciseClick(strip, "RadioButton1", [&exercise] { exercise.RadioButton1Click(); });
+        onExerciseClick(strip, "RadioButton2", [&exercise] { exercise.RadioButton2Click(); });
+        onExerciseClick(strip, "RadioButton3", [&exercise] { exercise.RadioButton3Click(); });
+        onExerciseClick(strip, "RadioButton4", [&exercise] { exercise.RadioButton4Click(); });
+        onExerciseClick(page, "CheckBox1", [&exercise](bool on) { exercise.CheckBox1Click(on); });
+        onExerciseClick(page, "CheckBox2", [&exercise](bool on) { exercise.CheckBox2Click(on); });
+        onExerciseClick(strip, "Button1", [&exercise] { exercise.Button1Click(); });
+        // One handler for the seven offers, told which one was clicked.
+        for (int slot = 1; slot <= 7; ++slot)
+            connect(page->findChild<Panel*>(QStringLiteral("Panel_Buch3_%1").arg(slot)),
+                    &Panel::clicked, this,
+                    [&exercise, slot] { exercise.Panel_Buch3_1Click(slot); });
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 } // namespace mavu::ui

@@ -7,6 +7,8 @@
 
 #include <QMainWindow>
 
+#include <array>
+
 class QTabWidget;
 
 namespace mavu {
@@ -39,14 +41,28 @@ public:
     // Forwards the window's events to the model's handlers.
     void bind(Program& program);
 
+    // The contents of a page of the main tab strip, with its footer's controls
+    // below the strip. The window is built without them: each page is built once,
+    // when it is asked for or, at the latest, before it is shown.
+    void buildPage(int index);
+    bool pageBuilt(int index) const;
+
     ClientArea* clientArea() const { return m_client; }
     QTabWidget* pages() const { return m_pages; }
+
+    // The page in view is built before the window shows it.
+    void setVisible(bool visible) override;
 
     QWidget& frameWidget() override { return *this; }
     void setClientSize(int width, int height) override;
     void stretchOverClientArea(QWidget* picture) override;
     void keepBackgroundBehind() override;
     void setInputEnabled(bool enabled) override;
+
+signals:
+    // A page is about to be shown and may not be built yet: sent before the tab
+    // strip shows it, and before the window is shown with it.
+    void pageWanted(int index);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -61,6 +77,8 @@ private:
     void buildBottomStrip();
     void buildFooters();
     void buildStatusBar();
+    void showingPage(int index);
+    void bindPage(int index);
     // Neither minimised nor maximised nor full screen.
     bool inNormalState() const;
     void keepNormalSize();
@@ -70,6 +88,7 @@ private:
     Picture* m_background = nullptr;
     QWidget* m_statusBar = nullptr;
     Program* m_program = nullptr;
+    std::array<bool, 4> m_pageBuilt{};
     bool m_inputEnabled = true;
     QSize m_normalSize; // the whole window at its normal size
 };

@@ -10,17 +10,38 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <cmath>
 
 namespace mavu::ui {
 
+namespace {
+
+// The late part that builds the book list and the notes window.
+const QString kSecondWindows = QStringLiteral("TForm2 TForm3");
+
+} // namespace
+
 ProgramHost::ProgramHost() {
     m_program =
         std::make_unique<Program>(Platform{m_loop, m_screen, m_sound, m_random, m_calendar});
     m_main.bind(*m_program);
-    registerCards(m_screen, m_main);
+    // The pages' contents, each built before it is first shown: the page in view
+    // before the first frame, the others after it.
+    QTabWidget* pages = m_main.pages();
+    for (int index = 0; index < pages->count(); ++index) {
+        QWidget* page = pages->widget(index);
+        m_screen.addLatePart(page->objectName(), [this, page, index] {
+            m_main.buildPage(index);
+            registerCards(m_screen, *page);
+        });
+    }
+    QObject::connect(&m_main, &MainWindow::pageWanted, &m_main, [this, pages](int index) {
+        m_screen.buildLatePart(pages->widget(index)->objectName());
+    });
+    m_screen.addLatePart(kSecondWindows, [this] { buildWindows(); });
 }
 
 ProgramHost::~ProgramHost() = default;
@@ -86,7 +107,6 @@ double ProgramHost::scaleFactorToFit() const {
 
 void ProgramHost::start() {
     create();
-    m_screen.addLateWindows([this] { buildWindows(); });
     m_sound.holdUntilPreloaded();
     // The work queued from the first paint follows once that frame is on the screen.
     QObject::connect(
@@ -108,12 +128,12 @@ void ProgramHost::buildWindows() {
 }
 
 BookListWindow* ProgramHost::bookList() {
-    buildWindows();
+    m_screen.buildLatePart(kSecondWindows);
     return m_bookList.get();
 }
 
 NotesWindow* ProgramHost::notes() {
-    buildWindows();
+    m_screen.buildLatePart(kSecondWindows);
     return m_notes.get();
 }
 
@@ -121,7 +141,14 @@ void ProgramHost::afterFirstFrame() {
     // "Sound8", asked for at the first paint, starts here, a few milliseconds later.
     if (m_program->sound().soundOn())
         m_sound.preload();
-    buildWindows();
+    buildLateInTurns();
+}
+
+void ProgramHost::buildLateInTurns() {
+    // One part a turn of the event loop: input that comes meanwhile waits for one
+    // part at most, and builds at once whatever it needs.
+    if (m_screen.buildNextLatePart())
+        QTimer::singleShot(0, &m_main, [this] { buildLateInTurns(); });
 }
 
 } // namespace mavu::ui

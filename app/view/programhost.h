@@ -20,8 +20,9 @@ public:
     ~ProgramHost();
 
     // Creates the main window and shows it; the first paint follows from the event
-    // loop. What that frame does not show comes after it: the book list and notes
-    // windows (at once when something needs them earlier) and the sounds.
+    // loop. What that frame does not show comes after it: the contents of the other
+    // pages, the book list and notes windows (each at once when something needs it
+    // earlier) and the sounds.
     void start();
     // The first half of start(): the main window built, sized and placed, not yet
     // shown. start() calls it when it has not run.
@@ -45,6 +46,7 @@ public:
 private:
     void buildWindows();
     void afterFirstFrame();
+    void buildLateInTurns();
 
     MainWindow m_main;
     QtEventLoop m_loop;

@@ -10,7 +10,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTabWidget>
 
 #include <array>
 #include <cstddef>
@@ -246,8 +245,8 @@ void buildRatingPanel(QWidget* frame, const Board& b) {
     rating->hide();
 }
 
-void buildBoard(QTabWidget* pages, const Board& b) {
-    auto* surround = keepClicks(add<Panel>(pages->widget(b.page), b.surround, {10, 8, 837, 533}));
+void buildBoard(QWidget* page, const Board& b) {
+    auto* surround = keepClicks(add<Panel>(page, b.surround, {10, 8, 837, 533}));
     surround->setBevels(Bevel::Raised, Bevel::Lowered);
     surround->setColour(b.colour);
 
@@ -311,13 +310,12 @@ BoardFrame::BoardFrame(QWidget* parent) : QGroupBox(parent) {
     connect(new Clicks(this), &Clicks::clicked, this, &BoardFrame::clicked);
 }
 
-void buildBoards(QTabWidget* pages) {
-    buildBoard(pages, kHebrew);
-    buildBoard(pages, kGreek);
+void buildBoard(QWidget* page, int index) {
+    buildBoard(page, index == kHebrew.page ? kHebrew : kGreek);
 }
 
-void registerCards(WidgetScreen& screen, QWidget& window) {
-    for (CardWidget* c : window.findChildren<CardWidget*>()) {
+void registerCards(WidgetScreen& screen, QWidget& within) {
+    for (CardWidget* c : within.findChildren<CardWidget*>()) {
         const board::Binding b = board::bindByName(c->objectName().toStdString());
         if (b.kind == board::Bound::BookCard)
             screen.addCard(b.book, CardKind::Book, *c);

@@ -9,8 +9,6 @@
 #include <QGroupBox>
 #include <QLabel>
 
-class QTabWidget;
-
 namespace mavu::ui {
 class WidgetScreen;
 }
@@ -35,12 +33,13 @@ public:
     PlaceLabel(int place, QWidget* parent);
 };
 
-// Builds the Hebrew board on page 0 and the Greek board on page 1. All cards start
-// hidden and not movable; the model lays them out.
-void buildBoards(QTabWidget* pages);
+// Builds the board of a page of the main tab strip: the Hebrew board on page 0,
+// the Greek board on page 1. All cards start hidden and not movable; the model
+// lays them out.
+void buildBoard(QWidget* page, int index);
 
-// Hands the screen every card under the window, bound to its book by its name as
+// Hands the screen every card under a widget, bound to its book by its name as
 // the model knows it: Image_NN and I_Schreiber_NN.
-void registerCards(WidgetScreen& screen, QWidget& window);
+void registerCards(WidgetScreen& screen, QWidget& within);
 
 } // namespace mavu::ui

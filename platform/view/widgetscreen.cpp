@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace mavu::ui {
@@ -34,15 +35,57 @@ WidgetScreen::WidgetScreen(MainFrame& main) : m_main(main) {
 
 void WidgetScreen::addWindow(QWidget* window) {
     m_windows.append(window);
-}
-
-void WidgetScreen::addLateWindows(std::function<void()> build) {
-    m_buildLateWindows = std::move(build);
+    m_absent.clear();
 }
 
 void WidgetScreen::addCard(int book, CardKind kind, CardControl& card) {
     if (book >= 1 && book <= 66)
         m_cards[kind == CardKind::Book ? 0 : 1][static_cast<std::size_t>(book)] = &card;
+}
+
+void WidgetScreen::addLatePart(const QString& name, std::function<void()> build) {
+    m_lateParts.push_back({name, std::move(build)});
+}
+
+void WidgetScreen::buildLatePart(const QString& name) {
+    const auto part = std::find_if(m_lateParts.begin(), m_lateParts.end(),
+                                   [&](const LatePart& p) { return p.name == name; });
+    if (part != m_lateParts.end())
+        build(part);
+}
+
+bool WidgetScreen::buildNextLatePart() {
+    if (m_lateParts.empty())
+        return false;
+    build(m_lateParts.begin());
+    return true;
+}
+
+void WidgetScreen::buildLateParts() {
+    while (buildNextLatePart()) {
+    }
+}
+
+void WidgetScreen::build(std::vector<LatePart>::iterator part) {
+    // Out of the list before it is built: whatever it asks for while it is built
+    // must not build it a second time.
+    const std::function<void()> build = std::move(part->build);
+    m_lateParts.erase(part);
+    build();
+    m_absent.clear();
+    doWaiting();
+}
+
+void WidgetScreen::doWaiting() {
+    std::vector<Waiting> waiting = std::exchange(m_waiting, {});
+    for (Waiting& w : waiting)
+        if (!w.tryNow())
+            m_waiting.push_back(std::move(w));
+    // With every part built, what still waits asks for a control that never comes.
+    if (!lateToBuild()) {
+        for (const Waiting& w : std::exchange(m_waiting, {}))
+            missing(w.target);
+    }
 }
 
 CardControl* WidgetScreen::card(int book, CardKind kind) {
@@ -51,10 +94,12 @@ CardControl* WidgetScreen::card(int book, CardKind kind) {
     return m_cards[kind == CardKind::Book ? 0 : 1][static_cast<std::size_t>(book)];
 }
 
-QWidget* WidgetScreen::find(std::string_view name) {
-    const QString key = toQString(name);
+QWidget* WidgetScreen::lookUp(const QString& key) {
     if (auto it = m_found.constFind(key); it != m_found.cend() && *it)
         return *it;
+    // Looked for in vain already: no part has come since.
+    if (m_absent.contains(key))
+        return nullptr;
     for (const QPointer<QWidget>& window : std::as_const(m_windows)) {
         if (!window)
             continue;
@@ -70,33 +115,75 @@ QWidget* WidgetScreen::find(std::string_view name) {
             }
         }
     }
-    if (m_buildLateWindows) {
-        std::exchange(m_buildLateWindows, {})();
-        return find(name);
-    }
-    // Every name the model uses must exist; a missing one is a fault of the layout.
-    qWarning("mavu: no widget named %s", qPrintable(key));
+    if (lateToBuild())
+        m_absent.insert(key);
     return nullptr;
 }
 
+QWidget* WidgetScreen::find(std::string_view name) {
+    const QString key = toQString(name);
+    QWidget* w = lookUp(key);
+    while (!w && buildNextLatePart())
+        w = lookUp(key);
+    if (!w)
+        missing(key);
+    return w;
+}
+
+void WidgetScreen::missing(const QString& name) {
+    // Every name the model uses must exist; a missing one is a fault of the layout.
+    qWarning("mavu: no widget named %s", qPrintable(name));
+}
+
+void WidgetScreen::whenThere(std::string_view name, std::function<void(QWidget*)> apply) {
+    const QString key = toQString(name);
+    if (QWidget* w = lookUp(key)) {
+        apply(w);
+        return;
+    }
+    if (!lateToBuild()) {
+        missing(key);
+        return;
+    }
+    m_waiting.push_back({key, [this, key, apply = std::move(apply)] {
+                             QWidget* w = lookUp(key);
+                             if (w)
+                                 apply(w);
+                             return w != nullptr;
+                         }});
+}
+
+void WidgetScreen::whenThere(int book, CardKind kind, std::function<void(CardControl&)> apply) {
+    if (CardControl* c = card(book, kind)) {
+        apply(*c);
+        return;
+    }
+    if (book < 1 || book > 66 || !lateToBuild())
+        return;
+    m_waiting.push_back(
+        {QStringLiteral("%1_%2").arg(kind == CardKind::Book ? "Image" : "I_Schreiber").arg(book),
+         [this, book, kind, apply = std::move(apply)] {
+             CardControl* c = card(book, kind);
+             if (c)
+                 apply(*c);
+             return c != nullptr;
+         }});
+}
+
 void WidgetScreen::setVisible(std::string_view name, bool visible) {
-    if (QWidget* w = find(name))
-        w->setVisible(visible);
+    whenThere(name, [visible](QWidget* w) { w->setVisible(visible); });
 }
 
 void WidgetScreen::setEnabled(std::string_view name, bool enabled) {
-    if (QWidget* w = find(name))
-        w->setEnabled(enabled);
+    whenThere(name, [enabled](QWidget* w) { w->setEnabled(enabled); });
 }
 
 void WidgetScreen::move(std::string_view name, int left, int top) {
-    if (QWidget* w = find(name))
-        w->move(left, top);
+    whenThere(name, [left, top](QWidget* w) { w->move(left, top); });
 }
 
 void WidgetScreen::resize(std::string_view name, int width, int height) {
-    if (QWidget* w = find(name))
-        w->resize(width, height);
+    whenThere(name, [width, height](QWidget* w) { w->resize(width, height); });
 }
 
 void WidgetScreen::setFocus(std::string_view name) {
@@ -105,95 +192,97 @@ void WidgetScreen::setFocus(std::string_view name) {
 }
 
 void WidgetScreen::raise(std::string_view name) {
-    if (QWidget* w = find(name)) {
+    whenThere(name, [](QWidget* w) {
         w->raise();
         if (w->isWindow() && w->isVisible())
             w->activateWindow();
-    }
+    });
 }
 
 void WidgetScreen::lower(std::string_view name) {
-    if (QWidget* w = find(name)) {
+    whenThere(name, [this](QWidget* w) {
         w->lower();
         m_main.keepBackgroundBehind();
-    }
+    });
 }
 
 void WidgetScreen::setCaption(std::string_view name, std::string_view text) {
-    QWidget* w = find(name);
-    const QString t = toQString(text);
-    // The new caption is read in place of the model's value for the old one.
-    if (w && !modelValueOf(w).isEmpty())
-        ui::setAccessibleValue(w, {});
-    if (auto* panel = qobject_cast<Panel*>(w)) {
-        panel->setCaption(t);
-    } else if (auto* label = qobject_cast<QLabel*>(w)) {
-        label->setText(t);
-        accessibleCaptionChanged(label);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        button->setText(t);
-        fitCaption(button);
-    } else if (auto* group = qobject_cast<QGroupBox*>(w))
-        group->setTitle(t);
-    else if (auto* line = qobject_cast<QLineEdit*>(w)) {
-        line->setText(t);
-        // A text longer than the field shows from its start, as a memo does.
-        line->setCursorPosition(0);
-    } else if (auto* text = qobject_cast<QPlainTextEdit*>(w))
-        text->setPlainText(t);
-    else if (w)
-        w->setWindowTitle(t);
+    whenThere(name, [t = toQString(text)](QWidget* w) {
+        // The new caption is read in place of the model's value for the old one.
+        if (!modelValueOf(w).isEmpty())
+            ui::setAccessibleValue(w, {});
+        if (auto* panel = qobject_cast<Panel*>(w)) {
+            panel->setCaption(t);
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            label->setText(t);
+            accessibleCaptionChanged(label);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            button->setText(t);
+            fitCaption(button);
+        } else if (auto* group = qobject_cast<QGroupBox*>(w))
+            group->setTitle(t);
+        else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+            line->setText(t);
+            // A text longer than the field shows from its start, as a memo does.
+            line->setCursorPosition(0);
+        } else if (auto* text = qobject_cast<QPlainTextEdit*>(w))
+            text->setPlainText(t);
+        else
+            w->setWindowTitle(t);
+    });
 }
 
 void WidgetScreen::setColour(std::string_view name, Rgb colour) {
-    QWidget* w = find(name);
-    if (auto* panel = qobject_cast<Panel*>(w)) {
-        panel->setColour(toQColor(colour));
-    } else if (w) {
-        QPalette pal = w->palette();
-        pal.setColor(QPalette::Window, toQColor(colour));
-        w->setPalette(pal);
-        w->setAutoFillBackground(true);
-    }
+    whenThere(name, [colour](QWidget* w) {
+        if (auto* panel = qobject_cast<Panel*>(w)) {
+            panel->setColour(toQColor(colour));
+        } else {
+            QPalette pal = w->palette();
+            pal.setColor(QPalette::Window, toQColor(colour));
+            w->setPalette(pal);
+            w->setAutoFillBackground(true);
+        }
+    });
 }
 
 void WidgetScreen::setTextColour(std::string_view name, Rgb colour) {
-    if (QWidget* w = find(name)) {
+    whenThere(name, [colour](QWidget* w) {
         QPalette pal = w->palette();
         pal.setColor(QPalette::WindowText, toQColor(colour));
         pal.setColor(QPalette::ButtonText, toQColor(colour));
         w->setPalette(pal);
-    }
+    });
 }
 
 void WidgetScreen::setChecked(std::string_view name, bool checked) {
-    if (auto* button = qobject_cast<QAbstractButton*>(find(name))) {
-        // The model runs a handler itself where a change must act like a click.
-        const QSignalBlocker quiet(button);
-        button->setChecked(checked);
-    }
+    whenThere(name, [checked](QWidget* w) {
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            // The model runs a handler itself where a change must act like a click.
+            const QSignalBlocker quiet(button);
+            button->setChecked(checked);
+        }
+    });
 }
 
 void WidgetScreen::setToolTipEnabled(std::string_view name, bool enabled) {
-    if (QWidget* w = find(name))
-        w->setProperty("mavuToolTipOn", enabled);
+    whenThere(name, [enabled](QWidget* w) { w->setProperty("mavuToolTipOn", enabled); });
 }
 
 void WidgetScreen::setCurrentPage(std::string_view name, int index) {
-    if (auto* tabs = qobject_cast<QTabWidget*>(find(name))) {
-        const QSignalBlocker quiet(tabs);
-        tabs->setCurrentIndex(index);
-    }
+    whenThere(name, [index](QWidget* w) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            const QSignalBlocker quiet(tabs);
+            tabs->setCurrentIndex(index);
+        }
+    });
 }
 
 void WidgetScreen::fillClientArea(std::string_view name) {
-    if (QWidget* w = find(name))
-        m_main.stretchOverClientArea(w);
+    whenThere(name, [this](QWidget* w) { m_main.stretchOverClientArea(w); });
 }
 
 void WidgetScreen::setAccessibleValue(std::string_view name, std::string_view text) {
-    if (QWidget* w = find(name))
-        ui::setAccessibleValue(w, toQString(text));
+    whenThere(name, [t = toQString(text)](QWidget* w) { ui::setAccessibleValue(w, t); });
 }
 
 void WidgetScreen::announce(std::string_view name) {
@@ -202,27 +291,25 @@ void WidgetScreen::announce(std::string_view name) {
 }
 
 void WidgetScreen::setCardVisible(int book, CardKind kind, bool visible) {
-    if (CardControl* c = card(book, kind))
-        c->cardWidget().setVisible(visible);
+    whenThere(book, kind, [visible](CardControl& c) { c.cardWidget().setVisible(visible); });
 }
 
 void WidgetScreen::setCardMovable(int book, CardKind kind, bool movable) {
-    if (CardControl* c = card(book, kind))
-        c->setMovable(movable);
+    whenThere(book, kind, [movable](CardControl& c) { c.setMovable(movable); });
 }
 
 void WidgetScreen::moveCard(int book, CardKind kind, int left, int top) {
-    if (CardControl* c = card(book, kind))
-        c->cardWidget().move(left, top);
+    whenThere(book, kind, [left, top](CardControl& c) { c.cardWidget().move(left, top); });
 }
 
 void WidgetScreen::raiseCard(int book, CardKind kind) {
-    if (CardControl* c = card(book, kind))
-        c->cardWidget().raise();
+    whenThere(book, kind, [](CardControl& c) { c.cardWidget().raise(); });
 }
 
 Screen::Drop WidgetScreen::dragCard(int book, CardKind kind, const KeyboardTargets& keys) {
     CardControl* c = card(book, kind);
+    while (!c && buildNextLatePart())
+        c = card(book, kind);
     if (!c)
         return {};
     return c->dragToDrop(keys);
@@ -262,27 +349,30 @@ void WidgetScreen::placeWindow(std::string_view name, int dx, int dy) {
 }
 
 void WidgetScreen::setListEntries(std::string_view name, const std::vector<std::string>& entries) {
-    if (auto* list = qobject_cast<QListWidget*>(find(name))) {
-        const QSignalBlocker quiet(list);
-        list->clear();
-        for (const std::string& e : entries)
-            list->addItem(QString::fromStdString(e));
-    }
+    whenThere(name, [entries](QWidget* w) {
+        if (auto* list = qobject_cast<QListWidget*>(w)) {
+            const QSignalBlocker quiet(list);
+            list->clear();
+            for (const std::string& e : entries)
+                list->addItem(QString::fromStdString(e));
+        }
+    });
 }
 
 void WidgetScreen::selectListEntry(std::string_view name, int entry) {
-    if (auto* list = qobject_cast<QListWidget*>(find(name))) {
-        const QSignalBlocker quiet(list);
-        list->setCurrentRow(entry - 1);
-        if (QListWidgetItem* item = list->item(entry - 1))
-            list->scrollToItem(item);
-    }
+    whenThere(name, [entry](QWidget* w) {
+        if (auto* list = qobject_cast<QListWidget*>(w)) {
+            const QSignalBlocker quiet(list);
+            list->setCurrentRow(entry - 1);
+            if (QListWidgetItem* item = list->item(entry - 1))
+                list->scrollToItem(item);
+        }
+    });
 }
 
 void WidgetScreen::setUpDownPosition(std::string_view name, int position) {
     // An up-down control keeps its position in a property of that name.
-    if (QWidget* upDown = find(name))
-        upDown->setProperty("position", position);
+    whenThere(name, [position](QWidget* upDown) { upDown->setProperty("position", position); });
 }
 
 void WidgetScreen::setClientSize(int width, int height) {

@@ -4,12 +4,14 @@
 #include "platform/model/platform.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include <QPoint>
 
@@ -81,21 +83,56 @@ public:
 
     // Another window whose widgets the model names (the book list, the notes).
     void addWindow(QWidget* window);
-    // Windows built later, after the first frame: a name not found before then
-    // builds them at once (with addWindow), so that the model never misses them.
-    void addLateWindows(std::function<void()> build);
     // The card of a book, of either kind, as the model names it by book and kind.
     void addCard(int book, CardKind kind, CardControl& card);
 
+    // A part of the windows that is built when it is first needed rather than with
+    // them: a page's contents, the second windows. What the first frame does not
+    // show comes after it. A part's build adds its windows and cards like the
+    // others. Each part is built once: at the latest by buildLateParts(), at once
+    // where something needs it earlier.
+    // Until then what the model asks of a control or card not found waits, and is
+    // done, in the order asked, as soon as a part brings it; what cannot wait (a
+    // drag, another window, the focus, an announcement) builds parts until one
+    // brings its control.
+    void addLatePart(const QString& name, std::function<void()> build);
+    // Builds the part of that name, unless it is built already.
+    void buildLatePart(const QString& name);
+    // Builds the first part not built yet; false when none was left.
+    bool buildNextLatePart();
+    void buildLateParts();
+    bool lateToBuild() const { return !m_lateParts.empty(); }
+
 private:
+    struct LatePart {
+        QString name;
+        std::function<void()> build;
+    };
+    // A request that waits for its control: done, and true, once the control is there.
+    struct Waiting {
+        QString target; // for the warning about a control that never came
+        std::function<bool()> tryNow;
+    };
+
+    // The control of that name if it exists now; nothing is built for it.
+    QWidget* lookUp(const QString& name);
+    // The control of that name, late parts built until it is found.
     QWidget* find(std::string_view name);
     CardControl* card(int book, CardKind kind);
+    // Does `apply` to the control or card now, or once a late part brings it.
+    void whenThere(std::string_view name, std::function<void(QWidget*)> apply);
+    void whenThere(int book, CardKind kind, std::function<void(CardControl&)> apply);
+    void build(std::vector<LatePart>::iterator part);
+    void doWaiting();
+    void missing(const QString& name);
 
     MainFrame& m_main;
     QList<QPointer<QWidget>> m_windows;
-    std::function<void()> m_buildLateWindows;
     QHash<QString, QPointer<QWidget>> m_found;
+    QSet<QString> m_absent; // looked for in vain since the last window or part came
     std::array<std::array<CardControl*, 67>, 2> m_cards{};
+    std::vector<LatePart> m_lateParts; // not built yet
+    std::vector<Waiting> m_waiting;
 };
 
 } // namespace mavu::ui

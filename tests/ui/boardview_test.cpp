@@ -78,6 +78,7 @@ void BoardViewTest::init() {
     m_host->loop().setEndAction([] {});
     m_host->start();
     QVERIFY(QTest::qWaitForWindowExposed(&m_host->mainWindow()));
+    mavu::test::waitForLateParts(*m_host);
 }
 
 void BoardViewTest::cleanup() {

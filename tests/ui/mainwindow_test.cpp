@@ -46,7 +46,8 @@ private slots:
     void everyCaptionFitsItsButton_data();
     void everyCaptionFitsItsButton();
     void secondWindowsComeAfterTheFirstFrame();
-    void aLateWindowIsBuiltWhenFirstNamed();
+    void aLateControlGetsWhatWasAskedBeforeItCame();
+    void whatCannotWaitBuildsItsLatePartAtOnce();
 
 private:
     template <class W = QWidget> W* widget(const char* name) {
@@ -66,6 +67,7 @@ void MainWindowTest::init() {
     m_host->loop().setEndAction([this] { ++m_ends; });
     m_host->start();
     QVERIFY(QTest::qWaitForWindowExposed(&m_host->mainWindow()));
+    mavu::test::waitForLateParts(*m_host);
 }
 
 void MainWindowTest::cleanup() {
@@ -411,30 +413,83 @@ void MainWindowTest::secondWindowsComeAfterTheFirstFrame() {
     QVERIFY(!host.notes()->isVisible());
 }
 
-void MainWindowTest::aLateWindowIsBuiltWhenFirstNamed() {
+namespace {
+
+// A late part for the screen: a window with one label, counted as it is built.
+void addLateLabel(mavu::ui::WidgetScreen& screen, QWidget& main, const char* window,
+                  const char* label, int& builds) {
+    screen.addLatePart(QString::fromLatin1(window), [&screen, &main, window, label, &builds] {
+        ++builds;
+        auto* w = new QDialog(&main);
+        w->setObjectName(QString::fromLatin1(window));
+        auto* l = new QLabel(w);
+        l->setObjectName(QString::fromLatin1(label));
+        screen.addWindow(w);
+    });
+}
+
+} // namespace
+
+void MainWindowTest::aLateControlGetsWhatWasAskedBeforeItCame() {
     mavu::ui::MainWindow main;
     mavu::ui::WidgetScreen screen(main);
-    int builds = 0;
-    screen.addLateWindows([&] {
-        ++builds;
-        auto* window = new QDialog(&main);
-        window->setObjectName(QStringLiteral("TForm9"));
-        auto* label = new QLabel(window);
-        label->setObjectName(QStringLiteral("Label_Spaet"));
-        screen.addWindow(window);
-    });
-    // The main window's own controls need no late window.
+    int nineBuilds = 0, tenBuilds = 0;
+    addLateLabel(screen, main, "TForm9", "Label_Neun", nineBuilds);
+    addLateLabel(screen, main, "TForm10", "Label_Zehn", tenBuilds);
+    auto label = [&](const char* name) {
+        return main.findChild<QLabel*>(QString::fromLatin1(name));
+    };
+
+    // The main window's own controls need no late part.
     screen.setCaption("Panel24", "x");
-    QCOMPARE(builds, 0);
-    // A control of the late window: built at once, and the request reaches it.
-    screen.setCaption("Label_Spaet", "neun");
-    QCOMPARE(builds, 1);
-    QCOMPARE(main.findChild<QLabel*>(QStringLiteral("Label_Spaet"))->text(),
-             QStringLiteral("neun"));
-    screen.setCaption("Label_Spaet", "zehn");
-    QCOMPARE(builds, 1);
-    QCOMPARE(main.findChild<QLabel*>(QStringLiteral("Label_Spaet"))->text(),
-             QStringLiteral("zehn"));
+    QCOMPARE(main.findChild<mavu::ui::Panel*>(QStringLiteral("Panel24"))->caption(),
+             QStringLiteral("x"));
+    // Controls of late parts: the requests wait, and nothing is built for them.
+    screen.setCaption("Label_Zehn", "zehn");
+    screen.setCaption("Label_Neun", "neun");
+    screen.setCaption("Label_Neun", "neun!");
+    screen.setEnabled("Label_Neun", false);
+    screen.setCaption("Label_Nirgends", "?");
+    QCOMPARE(nineBuilds + tenBuilds, 0);
+    QVERIFY(!label("Label_Neun"));
+
+    // The first part built gets what was asked of its control, in the order asked;
+    // the other still waits.
+    QVERIFY(screen.buildNextLatePart());
+    QCOMPARE(nineBuilds, 1);
+    QCOMPARE(label("Label_Neun")->text(), QStringLiteral("neun!"));
+    QVERIFY(!label("Label_Neun")->isEnabled());
+    QVERIFY(!label("Label_Zehn"));
+    // From now on a request reaches it at once.
+    screen.setCaption("Label_Neun", "neun");
+    QCOMPARE(label("Label_Neun")->text(), QStringLiteral("neun"));
+
+    // A name no part brings is a fault of the layout, told once every part is built.
+    QTest::ignoreMessage(QtWarningMsg, "mavu: no widget named Label_Nirgends");
+    screen.buildLateParts();
+    QCOMPARE(tenBuilds, 1);
+    QCOMPARE(label("Label_Zehn")->text(), QStringLiteral("zehn"));
+    QVERIFY(!screen.lateToBuild());
+    QVERIFY(!screen.buildNextLatePart());
+    QCOMPARE(nineBuilds, 1);
+}
+
+void MainWindowTest::whatCannotWaitBuildsItsLatePartAtOnce() {
+    mavu::ui::MainWindow main;
+    mavu::ui::WidgetScreen screen(main);
+    int nineBuilds = 0, tenBuilds = 0;
+    addLateLabel(screen, main, "TForm9", "Label_Neun", nineBuilds);
+    addLateLabel(screen, main, "TForm10", "Label_Zehn", tenBuilds);
+
+    screen.setCaption("Label_Zehn", "zehn");
+    // An announcement is made now or never: the parts are built up to the one that
+    // brings the control, and what waited for it is done first.
+    screen.announce("Label_Zehn");
+    QCOMPARE(nineBuilds, 1);
+    QCOMPARE(tenBuilds, 1);
+    QCOMPARE(main.findChild<QLabel*>(QStringLiteral("Label_Zehn"))->text(), QStringLiteral("zehn"));
+    screen.buildLatePart(QStringLiteral("TForm9"));
+    QCOMPARE(nineBuilds, 1);
 }
 
 QTEST_MAIN(MainWindowTest)

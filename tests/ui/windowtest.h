@@ -18,12 +18,22 @@ inline void prepareWindowTests() {
     ui::ProgramHost::prepareApplication();
 }
 
-// The real program for one test function, started, its main window on the screen.
+// Waits, as the program runs on, until what it builds after its first frame (the
+// other pages' contents, the second windows) is there, as it is a moment after
+// the start.
+inline void waitForLateParts(ui::ProgramHost& host) {
+    if (!QTest::qWaitFor([&] { return !host.screen().lateToBuild(); }))
+        qFatal("what comes after the first frame was not built");
+}
+
+// The real program for one test function, started, its main window on the screen
+// and everything built that comes after the first frame.
 inline std::unique_ptr<ui::ProgramHost> startedProgram() {
     auto host = std::make_unique<ui::ProgramHost>();
     host->start();
     if (!QTest::qWaitForWindowExposed(&host->mainWindow()))
         qFatal("the main window did not show");
+    waitForLateParts(*host);
     return host;
 }
 
