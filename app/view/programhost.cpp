@@ -87,7 +87,6 @@ double ProgramHost::scaleFactorToFit() const {
 void ProgramHost::start() {
     create();
     m_screen.addLateWindows([this] { buildWindows(); });
-    m_sound.holdUntilPreloaded();
     // The work queued from the first paint follows once that frame is on the screen.
     QObject::connect(
         m_main.clientArea(), &ClientArea::painted, &m_main,
@@ -118,9 +117,11 @@ NotesWindow* ProgramHost::notes() {
 }
 
 void ProgramHost::afterFirstFrame() {
-    // "Sound8", asked for at the first paint, starts here, a few milliseconds later.
-    if (m_program->sound().soundOn())
-        m_sound.preload();
+    // Qt Multimedia is loaded and the sound server asked only now. The answer reaches
+    // the model at once, which plays "Sound8", held since the first paint, before
+    // the other sounds are loaded.
+    m_sound.open();
+    m_sound.preload();
     buildWindows();
 }
 

@@ -20,8 +20,9 @@ public:
     ~ProgramHost();
 
     // Creates the main window and shows it; the first paint follows from the event
-    // loop. What that frame does not show comes after it: the book list and notes
-    // windows (at once when something needs them earlier) and the sounds.
+    // loop. What that frame does not show comes after it: the sound device with the
+    // sounds, and the book list and notes windows (at once when something needs
+    // them earlier).
     void start();
     // The first half of start(): the main window built, sized and placed, not yet
     // shown. start() calls it when it has not run.
@@ -37,6 +38,7 @@ public:
     // What the model asks of the windows goes through here.
     WidgetScreen& screen() { return m_screen; }
     QtEventLoop& loop() { return m_loop; }
+    QtSoundOutput& soundOutput() { return m_sound; }
 
     // The application-wide look: the style, and the font names of the layout that
     // this system may lack mapped to the nearest faces. Call it once, before start().

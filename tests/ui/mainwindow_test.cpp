@@ -221,6 +221,8 @@ void MainWindowTest::backgroundTogglesByClicks() {
 }
 
 void MainWindowTest::soundButtonsWithoutADevice() {
+    // The sound server is asked after the first frame.
+    QTRY_VERIFY(m_host->program().sound().deviceKnown());
     for (const char* name : {"BitBtn_Sound", "BitBtn_Sound2"}) {
         auto* b = widget<QAbstractButton>(name);
         QCOMPARE(b->text(), QStringLiteral("Sound=off"));
