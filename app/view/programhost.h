@@ -35,6 +35,8 @@ public:
     BookListWindow* bookList();
     NotesWindow* notes();
     Program& program() { return *m_program; }
+    // The work that waits for the first frame has run: the sound device is known.
+    bool afterFirstFrameDone() const { return m_afterFirstFrameDone; }
     // What the model asks of the windows goes through here.
     WidgetScreen& screen() { return m_screen; }
     QtEventLoop& loop() { return m_loop; }
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<BookListWindow> m_bookList; // TForm2
     std::unique_ptr<NotesWindow> m_notes;       // TForm3
     bool m_created = false;
+    bool m_afterFirstFrameDone = false;
 };
 
 } // namespace mavu::ui

@@ -39,6 +39,7 @@ private slots:
     void bottomStripShowsAboveTheStatusBar();
     void backgroundTogglesByClicks();
     void soundButtonsWithoutADevice();
+    void theSoundDeviceIsAskedAfterTheFirstFrame();
     void closeBoxWaitsForARunningPause();
     void notesOpenFromTheExerciseTab();
     void theMainWindowIsUsableWhileTheNotesAreOpen();
@@ -65,7 +66,7 @@ void MainWindowTest::init() {
     m_ends = 0;
     m_host->loop().setEndAction([this] { ++m_ends; });
     m_host->start();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_host->mainWindow()));
+    QVERIFY(mavu::test::waitForStartUp(*m_host));
 }
 
 void MainWindowTest::cleanup() {
@@ -221,14 +222,30 @@ void MainWindowTest::backgroundTogglesByClicks() {
 }
 
 void MainWindowTest::soundButtonsWithoutADevice() {
-    // The sound server is asked after the first frame.
-    QTRY_VERIFY(m_host->program().sound().deviceKnown());
     for (const char* name : {"BitBtn_Sound", "BitBtn_Sound2"}) {
         auto* b = widget<QAbstractButton>(name);
         QCOMPARE(b->text(), QStringLiteral("Sound=off"));
         QVERIFY(!b->isEnabled());
     }
     QVERIFY(!m_host->program().sound().soundOn());
+}
+
+void MainWindowTest::theSoundDeviceIsAskedAfterTheFirstFrame() {
+    m_host.reset(); // a fresh start
+    ProgramHost host;
+    host.start();
+    // Shown, not yet painted: the device is not known, the buttons wait.
+    const mavu::SoundEffects& sound = host.program().sound();
+    QVERIFY(!sound.deviceKnown());
+    for (const char* name : {"BitBtn_Sound", "BitBtn_Sound2"}) {
+        auto* b = host.mainWindow().findChild<QAbstractButton*>(QString::fromLatin1(name));
+        QCOMPARE(b->text(), QStringLiteral("Sound=on"));
+        QVERIFY(!b->isEnabled());
+    }
+    QVERIFY(mavu::test::waitForStartUp(host));
+    QVERIFY(sound.deviceKnown());
+    QCOMPARE(host.mainWindow().findChild<QAbstractButton*>(QStringLiteral("BitBtn_Sound"))->text(),
+             QStringLiteral("Sound=off"));
 }
 
 void MainWindowTest::closeBoxWaitsForARunningPause() {

@@ -18,11 +18,19 @@ inline void prepareWindowTests() {
     ui::ProgramHost::prepareApplication();
 }
 
+// Waits until the program has started as a user meets it: its main window on the
+// screen and the work after the first frame done (which loads the sound device and
+// would otherwise hold up whatever a test times at that moment).
+inline bool waitForStartUp(ui::ProgramHost& host) {
+    return QTest::qWaitForWindowExposed(&host.mainWindow()) &&
+           QTest::qWaitFor([&] { return host.afterFirstFrameDone(); });
+}
+
 // The real program for one test function, started, its main window on the screen.
 inline std::unique_ptr<ui::ProgramHost> startedProgram() {
     auto host = std::make_unique<ui::ProgramHost>();
     host->start();
-    if (!QTest::qWaitForWindowExposed(&host->mainWindow()))
+    if (!waitForStartUp(*host))
         qFatal("the main window did not show");
     return host;
 }
