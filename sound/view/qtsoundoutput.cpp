@@ -59,7 +59,7 @@ std::unique_ptr<SoundDevice> QtSoundOutput::loadDevice() const {
     }
     if (tried.isEmpty())
         tried = QStringLiteral("%1 is not in %2").arg(file, m_folders.join(QStringLiteral(", ")));
-    qWarning("The program plays no sound: its sound plugin could not be loaded (%s).",
+    qWarning("Mavu plays no sound: its sound plugin could not be loaded (%s).",
              qUtf8Printable(tried));
     return nullptr;
 }
