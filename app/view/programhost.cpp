@@ -3,6 +3,7 @@
 
 #include "board/view/boardaccessibility.h"
 #include "board/view/boardview.h"
+#include "platform/model/timings.h"
 #include "platform/view/accessibility.h"
 #include "platform/view/style.h"
 
@@ -107,11 +108,18 @@ double ProgramHost::scaleFactorToFit() const {
 
 void ProgramHost::start() {
     create();
-    m_sound.holdUntilPreloaded();
-    // The work queued from the first paint follows once that frame is on the screen.
+    // The work queued from the first paint follows once that frame is on the screen,
+    // when the sync that paints it has ended, and a moment later: what the frame
+    // itself left to do comes first, and the work's own change to the window (the
+    // sound buttons, once the device is known) is a frame of its own.
     QObject::connect(
         m_main.clientArea(), &ClientArea::painted, &m_main,
-        [this] { QTimer::singleShot(0, &m_main, [this] { afterFirstFrame(); }); },
+        [this] {
+            QTimer::singleShot(0, &m_main, [this] {
+                QTimer::singleShot(timings::kAfterFirstFrameMs, Qt::PreciseTimer, &m_main,
+                                   [this] { afterFirstFrame(); });
+            });
+        },
         Qt::SingleShotConnection);
     m_main.show();
 }
@@ -138,9 +146,12 @@ NotesWindow* ProgramHost::notes() {
 }
 
 void ProgramHost::afterFirstFrame() {
-    // "Sound8", asked for at the first paint, starts here, a few milliseconds later.
-    if (m_program->sound().soundOn())
-        m_sound.preload();
+    // Qt Multimedia is loaded and the sound server asked only now. The answer reaches
+    // the model at once, which plays "Sound8", held since the first paint, before
+    // the other sounds are loaded.
+    m_sound.open();
+    m_sound.preload();
+    m_afterFirstFrameDone = true;
     buildLateInTurns();
 }
 

@@ -20,9 +20,9 @@ public:
     ~ProgramHost();
 
     // Creates the main window and shows it; the first paint follows from the event
-    // loop. What that frame does not show comes after it: the contents of the other
-    // pages, the book list and notes windows (each at once when something needs it
-    // earlier) and the sounds.
+    // loop. What that frame does not show comes after it: the sound device with the
+    // sounds, the contents of the other pages, the book list and notes windows (each
+    // at once when something needs it earlier).
     void start();
     // The first half of start(): the main window built, sized and placed, not yet
     // shown. start() calls it when it has not run.
@@ -35,9 +35,12 @@ public:
     BookListWindow* bookList();
     NotesWindow* notes();
     Program& program() { return *m_program; }
+    // The work that waits for the first frame has run: the sound device is known.
+    bool afterFirstFrameDone() const { return m_afterFirstFrameDone; }
     // What the model asks of the windows goes through here.
     WidgetScreen& screen() { return m_screen; }
     QtEventLoop& loop() { return m_loop; }
+    QtSoundOutput& soundOutput() { return m_sound; }
 
     // The application-wide look: the style, and the font names of the layout that
     // this system may lack mapped to the nearest faces. Call it once, before start().
@@ -58,6 +61,7 @@ private:
     std::unique_ptr<BookListWindow> m_bookList; // TForm2
     std::unique_ptr<NotesWindow> m_notes;       // TForm3
     bool m_created = false;
+    bool m_afterFirstFrameDone = false;
 };
 
 } // namespace mavu::ui

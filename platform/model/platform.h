@@ -50,7 +50,10 @@ public:
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
-    virtual int outputDeviceCount() const = 0;
+    // Asks for the number of output devices. The answer comes once: at once, inside
+    // this call, or later from the event loop (the program asks the sound server
+    // only after its first frame is on the screen).
+    virtual void askDeviceCount(std::function<void(int)> answer) = 0;
     // Plays sound 1..8 without waiting for it; a new sound stops the one playing.
     virtual void play(int sound) = 0;
 };

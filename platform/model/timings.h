@@ -31,4 +31,9 @@ inline constexpr int kBlockEndPauseMs = 1400;
 // Time limit of one exercise task.
 inline constexpr int kTaskTimeLimitMs = 20000;
 
+// From the end of the first frame to the work that waits for it: the sound device and
+// the hidden windows. Long enough for what the frame itself left to do (a repaint
+// asked for while painting) to come first; short, since the start-up sound waits.
+inline constexpr int kAfterFirstFrameMs = 10;
+
 } // namespace mavu::timings

@@ -1,6 +1,7 @@
 #include "sound/model/soundeffects.h"
 
 #include <cctype>
+#include <utility>
 
 namespace mavu {
 
@@ -8,15 +9,28 @@ SoundEffects::SoundEffects(SoundOutput& output, Screen& screen)
     : m_output(output), m_screen(screen) {}
 
 void SoundEffects::start() {
-    m_soundOn = m_output.outputDeviceCount() > 0;
+    // What the buttons show while the output is asked; most outputs answer inside
+    // the call, and the answer then sets them at once.
+    m_deviceKnown = false;
+    m_held = 0;
+    m_soundOn = m_boardSoundOn = m_exerciseSoundOn = false;
+    showSwitch("BitBtn_Sound", true);
+    showSwitch("BitBtn_Sound2", true);
+    enableSwitches(false);
+    m_output.askDeviceCount([this](int count) { deviceCountKnown(count); });
+}
+
+void SoundEffects::deviceCountKnown(int count) {
+    if (std::exchange(m_deviceKnown, true))
+        return;
+    m_soundOn = count > 0;
     m_boardSoundOn = m_soundOn;
     m_exerciseSoundOn = m_boardSoundOn;
     showSwitch("BitBtn_Sound", m_boardSoundOn);
     showSwitch("BitBtn_Sound2", m_boardSoundOn);
-    if (!m_soundOn) {
-        m_screen.setEnabled("BitBtn_Sound", false);
-        m_screen.setEnabled("BitBtn_Sound2", false);
-    }
+    enableSwitches(m_soundOn);
+    if (const int held = std::exchange(m_held, 0); held != 0 && m_soundOn)
+        m_output.play(held);
 }
 
 int SoundEffects::soundNumber(std::string_view name) {
@@ -31,9 +45,12 @@ int SoundEffects::soundNumber(std::string_view name) {
 }
 
 void SoundEffects::PlayWave(std::string_view name) {
-    if (!m_soundOn)
+    const int n = soundNumber(name);
+    if (n == 0)
         return;
-    if (const int n = soundNumber(name); n != 0)
+    if (!m_deviceKnown)
+        m_held = n;
+    else if (m_soundOn)
         m_output.play(n);
 }
 
@@ -49,6 +66,11 @@ void SoundEffects::BitBtn_Sound2Click() {
 
 void SoundEffects::showSwitch(std::string_view button, bool on) {
     m_screen.setCaption(button, on ? "Sound=on" : "Sound=off");
+}
+
+void SoundEffects::enableSwitches(bool enabled) {
+    m_screen.setEnabled("BitBtn_Sound", enabled);
+    m_screen.setEnabled("BitBtn_Sound2", enabled);
 }
 
 } // namespace mavu

@@ -1,64 +1,84 @@
 #include "sound/view/qtsoundoutput.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QtGlobal>
 
 #include <utility>
 
 namespace mavu::ui {
 
-QtSoundOutput::QtSoundOutput() = default;
+QtSoundOutput::QtSoundOutput() : QtSoundOutput(programPluginFolders()) {}
+
+QtSoundOutput::QtSoundOutput(QStringList pluginFolders) : m_folders(std::move(pluginFolders)) {}
+
 QtSoundOutput::~QtSoundOutput() = default;
 
-int QtSoundOutput::outputDeviceCount() const {
-    // Without an audio server the list is empty; a sound played then would stay
-    // "playing" for ever, so an empty list means no device.
-    return static_cast<int>(QMediaDevices::audioOutputs().size());
+QStringList QtSoundOutput::programPluginFolders() {
+    // MAVU_SOUND_PLUGIN_DIR is the install folder relative to the installed program,
+    // so that an install under any prefix finds its own plugin.
+    const QString program = QCoreApplication::applicationDirPath();
+    return {program, QDir::cleanPath(program + QStringLiteral("/" MAVU_SOUND_PLUGIN_DIR))};
 }
 
-QSoundEffect& QtSoundOutput::effect(int sound) {
-    QSoundEffect*& e = m_effects[static_cast<std::size_t>(sound - 1)];
-    if (!e) {
-        e = new QSoundEffect(this);
-        e->setSource(QUrl(QStringLiteral("qrc:/sounds/sound%1.wav").arg(sound)));
+QString QtSoundOutput::pluginFileName() {
+    return QStringLiteral(MAVU_SOUND_PLUGIN_FILE);
+}
+
+void QtSoundOutput::askDeviceCount(std::function<void(int)> answer) {
+    if (m_opened)
+        answer(m_devices);
+    else
+        m_answer = std::move(answer);
+}
+
+int QtSoundOutput::open() {
+    if (std::exchange(m_opened, true))
+        return m_devices;
+    m_device = loadDevice();
+    m_devices = m_device ? m_device->outputDeviceCount() : 0;
+    if (m_answer)
+        std::exchange(m_answer, nullptr)(m_devices);
+    return m_devices;
+}
+
+std::unique_ptr<SoundDevice> QtSoundOutput::loadDevice() const {
+    const QString file = pluginFileName();
+    QString tried;
+    for (const QString& folder : m_folders) {
+        const QString path = folder + QLatin1Char('/') + file;
+        if (!QFileInfo::exists(path))
+            continue;
+        // The library stays loaded for the rest of the run: the device's code is in it.
+        QLibrary library(path);
+        if (auto create = reinterpret_cast<CreateSoundDevice>(library.resolve(kCreateSoundDevice)))
+            return std::unique_ptr<SoundDevice>(create());
+        tried = library.errorString();
     }
-    return *e;
-}
-
-void QtSoundOutput::holdUntilPreloaded() {
-    m_holding = true;
+    if (tried.isEmpty())
+        tried = QStringLiteral("%1 is not in %2").arg(file, m_folders.join(QStringLiteral(", ")));
+    qWarning("Mavu plays no sound: its sound plugin could not be loaded (%s).",
+             qUtf8Printable(tried));
+    return nullptr;
 }
 
 void QtSoundOutput::preload() {
-    // The sound held first, so that it starts as soon as can be.
-    m_holding = false;
-    if (m_held != 0)
-        play(std::exchange(m_held, 0));
+    if (!m_device || m_devices == 0)
+        return;
     for (int n = 1; n <= kSoundCount; ++n)
-        effect(n);
+        m_device->load(n);
 }
 
 bool QtSoundOutput::isPlaying(int sound) const {
-    const QSoundEffect* e = m_effects[static_cast<std::size_t>(sound - 1)];
-    return e && e->isPlaying();
+    return m_device && m_device->isPlaying(sound);
 }
 
 void QtSoundOutput::play(int sound) {
-    if (sound < 1 || sound > kSoundCount)
-        return;
-    if (m_holding) {
-        m_held = sound;
-        return;
-    }
-    QSoundEffect& e = effect(sound);
-    // One sound at a time: a new one cuts the one playing off.
-    if (m_playing && m_playing != &e)
-        m_playing->stop();
-    e.stop();
-    e.play();
-    m_playing = &e;
+    // The model plays nothing before the devices are known, and nothing without one.
+    if (m_device && m_devices > 0 && sound >= 1 && sound <= kSoundCount)
+        m_device->play(sound);
 }
 
 } // namespace mavu::ui

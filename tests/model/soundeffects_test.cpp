@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace mavu {
 namespace {
 
@@ -60,6 +64,112 @@ TEST(SoundEffects, WithoutADeviceNothingPlaysAndTheButtonsAreDisabled) {
     for (int n = 1; n <= 8; ++n)
         s.PlayWave("Sound" + std::to_string(n));
     EXPECT_TRUE(t.sound.played.empty());
+}
+
+// The program asks for the device only after its first frame: until the answer, the
+// device is not known.
+struct LateAnswer {
+    const char* what;
+    int devices;
+    const char* caption; // of both buttons once the answer is in
+    bool held;           // the sound asked for before the answer plays then
+};
+
+void PrintTo(const LateAnswer& a, std::ostream* os) {
+    *os << a.what;
+}
+
+class DeviceAnsweredLate : public ::testing::TestWithParam<LateAnswer> {
+protected:
+    DeviceAnsweredLate() : t(GetParam().devices) {
+        t.sound.answerLater = true;
+        t.start(); // the first paint asks for "Sound8"
+    }
+    TestProgram t;
+};
+
+TEST_P(DeviceAnsweredLate, UntilTheAnswerTheButtonsWaitThenTheyShowTheDevice) {
+    const LateAnswer& a = GetParam();
+    SoundEffects& s = t.program.sound();
+    EXPECT_EQ(t.sound.asked, 1);
+    EXPECT_FALSE(s.deviceKnown());
+    EXPECT_FALSE(s.soundOn());
+    EXPECT_FALSE(s.boardSoundOn());
+    EXPECT_FALSE(s.exerciseSoundOn());
+    for (const char* button : {"BitBtn_Sound", "BitBtn_Sound2"}) {
+        EXPECT_EQ(t.screen[button].caption, "Sound=on") << button;
+        EXPECT_FALSE(t.screen[button].enabled) << button; // no click can race the answer
+    }
+    EXPECT_TRUE(t.sound.played.empty());
+
+    t.sound.answer();
+    EXPECT_TRUE(s.deviceKnown());
+    const bool device = a.devices > 0;
+    EXPECT_EQ(s.soundOn(), device);
+    EXPECT_EQ(s.boardSoundOn(), device);
+    EXPECT_EQ(s.exerciseSoundOn(), device);
+    for (const char* button : {"BitBtn_Sound", "BitBtn_Sound2"}) {
+        EXPECT_EQ(t.screen[button].caption, a.caption) << button;
+        EXPECT_EQ(t.screen[button].enabled, device) << button;
+    }
+    EXPECT_EQ(t.sound.played, a.held ? std::vector<int>{8} : std::vector<int>{});
+}
+
+TEST_P(DeviceAnsweredLate, OnlyTheLastSoundAskedForIsHeldAndLaterOnesPlayAtOnce) {
+    SoundEffects& s = t.program.sound();
+    s.PlayWave("Sound3");
+    s.PlayWave("Sound1");
+    s.PlayWave("Sound9"); // no such sound: the one held stays
+    t.sound.answer();
+    const bool device = GetParam().devices > 0;
+    EXPECT_EQ(t.sound.played, device ? std::vector<int>{1} : std::vector<int>{});
+    s.PlayWave("Sound2");
+    EXPECT_EQ(t.sound.played, device ? std::vector<int>({1, 2}) : std::vector<int>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundEffects, DeviceAnsweredLate,
+                         ::testing::Values(LateAnswer{"OneDevice", 1, "Sound=on", true},
+                                           LateAnswer{"TwoDevices", 2, "Sound=on", true},
+                                           LateAnswer{"NoDevice", 0, "Sound=off", false}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST(SoundEffects, BeforeTheAnswerTheImmediateCheckIsSilentWithoutPausesOrStreaks) {
+    TestProgram t;
+    t.sound.answerLater = true;
+    t.start();
+    t.startBooks();
+    const auto timeBefore = t.clock.now();
+    const int wrongBefore = t.program.board().wrongStreak();
+    t.dropOnPlace(41, 50);                // wrong
+    t.dropOnPlace(40, 40);                // right
+    EXPECT_EQ(t.clock.now(), timeBefore); // no gated pause
+    EXPECT_EQ(t.program.board().wrongStreak(), wrongBefore);
+    EXPECT_EQ(t.program.section(kGreekPage).Errors, 1);
+    // The deal's closing sound came before the answer, after the start-up sound:
+    // only it is held.
+    t.sound.answer();
+    EXPECT_EQ(t.sound.played, std::vector<int>{1});
+}
+
+// An output that answers more than once must not undo the user's switches: the
+// device flag is fixed by the first answer.
+TEST(SoundEffects, TheFirstAnswerFixesTheDeviceFlag) {
+    struct AnswersTwice : SoundOutput {
+        void askDeviceCount(std::function<void(int)> a) override { answer = std::move(a); }
+        void play(int) override {}
+        std::function<void(int)> answer;
+    } output;
+    test::RecordingScreen screen;
+    SoundEffects s(output, screen);
+    s.start();
+    output.answer(1);
+    s.BitBtn_SoundClick();
+    output.answer(0);
+    EXPECT_TRUE(s.soundOn());
+    EXPECT_FALSE(s.boardSoundOn());
+    EXPECT_TRUE(s.exerciseSoundOn());
+    EXPECT_EQ(screen["BitBtn_Sound"].caption, "Sound=off");
+    EXPECT_TRUE(screen["BitBtn_Sound2"].enabled);
 }
 
 } // namespace

@@ -168,14 +168,32 @@ private:
     std::vector<std::string> m_stacking;
 };
 
+// Answers the question for the device count at once, as the program's output did
+// before it asked after the first frame; with `answerLater` set it keeps the
+// question until answer().
 class RecordingSound : public SoundOutput {
 public:
     explicit RecordingSound(int devices = 1) : devices(devices) {}
-    int outputDeviceCount() const override { return devices; }
+    void askDeviceCount(std::function<void(int)> answerWith) override {
+        ++asked;
+        m_answer = std::move(answerWith);
+        if (!answerLater)
+            answer();
+    }
     void play(int sound) override { played.push_back(sound); }
+    // Gives the device count to the question asked, once.
+    void answer() {
+        if (m_answer)
+            std::exchange(m_answer, nullptr)(devices);
+    }
 
     int devices;
+    bool answerLater = false;
+    int asked = 0;
     std::vector<int> played;
+
+private:
+    std::function<void(int)> m_answer;
 };
 
 // A seeded generator: the same seed replays the same game. A reseed starts the

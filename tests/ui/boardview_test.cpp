@@ -77,8 +77,7 @@ void BoardViewTest::init() {
     m_host = std::make_unique<ProgramHost>();
     m_host->loop().setEndAction([] {});
     m_host->start();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_host->mainWindow()));
-    mavu::test::waitForLateParts(*m_host);
+    QVERIFY(mavu::test::waitForStartUp(*m_host));
 }
 
 void BoardViewTest::cleanup() {

@@ -246,7 +246,7 @@ void FirstFrameTest::aPageChosenBeforeItIsBuiltShowsWhole() {
     QTRY_VERIFY(!early.isNull());
     QVERIFY(!builtBefore);
     QVERIFY(changed);
-    mavu::test::waitForLateParts(host);
+    QVERIFY(mavu::test::waitForStartUp(host));
 
     // The same page in a program that had built everything.
     auto built = mavu::test::startedProgram();

@@ -29,7 +29,7 @@ void GameTest::dragACardOntoItsPlace() {
     ProgramHost host;
     host.start();
     auto& main = host.mainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(mavu::test::waitForStartUp(host));
     QWindow* window = main.windowHandle();
 
     auto* start = main.findChild<QAbstractButton*>(QStringLiteral("Button_StartBuchnamen"));
@@ -80,7 +80,7 @@ void GameTest::aBlinkingCardHeldAcrossItsBlinkStaysInTheHand() {
     ProgramHost host;
     host.start();
     auto& main = host.mainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(mavu::test::waitForStartUp(host));
     QWindow* window = main.windowHandle();
     auto& game = host.program().board();
     main.findChild<QAbstractButton*>(QStringLiteral("Button_StartBuchnamen"))->click();

@@ -39,6 +39,7 @@ private slots:
     void bottomStripShowsAboveTheStatusBar();
     void backgroundTogglesByClicks();
     void soundButtonsWithoutADevice();
+    void theSoundDeviceIsAskedAfterTheFirstFrame();
     void closeBoxWaitsForARunningPause();
     void notesOpenFromTheExerciseTab();
     void theMainWindowIsUsableWhileTheNotesAreOpen();
@@ -66,8 +67,7 @@ void MainWindowTest::init() {
     m_ends = 0;
     m_host->loop().setEndAction([this] { ++m_ends; });
     m_host->start();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_host->mainWindow()));
-    mavu::test::waitForLateParts(*m_host);
+    QVERIFY(mavu::test::waitForStartUp(*m_host));
 }
 
 void MainWindowTest::cleanup() {
@@ -229,6 +229,27 @@ void MainWindowTest::soundButtonsWithoutADevice() {
         QVERIFY(!b->isEnabled());
     }
     QVERIFY(!m_host->program().sound().soundOn());
+}
+
+void MainWindowTest::theSoundDeviceIsAskedAfterTheFirstFrame() {
+    m_host.reset(); // a fresh start
+    ProgramHost host;
+    host.start();
+    // Shown, not yet painted: the device is not known, the button waits (the
+    // exercise tab's one is not built yet).
+    const mavu::SoundEffects& sound = host.program().sound();
+    QVERIFY(!sound.deviceKnown());
+    auto button = [&](const char* name) {
+        return host.mainWindow().findChild<QAbstractButton*>(QString::fromLatin1(name));
+    };
+    QCOMPARE(button("BitBtn_Sound")->text(), QStringLiteral("Sound=on"));
+    QVERIFY(!button("BitBtn_Sound")->isEnabled());
+    QVERIFY(mavu::test::waitForStartUp(host));
+    QVERIFY(sound.deviceKnown());
+    for (const char* name : {"BitBtn_Sound", "BitBtn_Sound2"}) {
+        QCOMPARE(button(name)->text(), QStringLiteral("Sound=off"));
+        QVERIFY(!button(name)->isEnabled());
+    }
 }
 
 void MainWindowTest::closeBoxWaitsForARunningPause() {

@@ -1,7 +1,12 @@
-// Playing through a real output device: a PulseAudio server on a null sink, where
-// the test runner could start one.
+// The sound output and its plugin. Playing goes through a real output device: a
+// PulseAudio server on a null sink, where the test runner could start one.
+#include "app/view/programhost.h"
 #include "sound/view/qtsoundoutput.h"
 
+#include <QAbstractButton>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class SoundTest : public QObject {
@@ -9,19 +14,32 @@ class SoundTest : public QObject {
 private slots:
     void initTestCase();
     void aNewSoundStopsTheOnePlaying();
-    void aHeldSoundPlaysWhenPreloaded();
+    void theStartUpSoundWaitsForTheFirstFrame();
+    void withoutItsPluginTheProgramIsSilent_data();
+    void withoutItsPluginTheProgramIsSilent();
+
+private:
+    bool m_server = false;
 };
 
 void SoundTest::initTestCase() {
     const QByteArray dir = qgetenv("MAVU_TEST_PULSE_DIR");
-    if (dir.isEmpty())
-        QSKIP("no null-sink sound server could be started here");
-    qputenv("XDG_RUNTIME_DIR", dir);
+    m_server = !dir.isEmpty();
+    if (m_server)
+        qputenv("XDG_RUNTIME_DIR", dir);
+    else
+        qputenv("PULSE_SERVER", "unix:/nonexistent");
 }
 
 void SoundTest::aNewSoundStopsTheOnePlaying() {
+    if (!m_server)
+        QSKIP("no null-sink sound server could be started here");
     mavu::ui::QtSoundOutput output;
-    QVERIFY(output.outputDeviceCount() >= 1);
+    int answered = -1;
+    output.askDeviceCount([&](int count) { answered = count; });
+    QCOMPARE(answered, -1); // not before the output is opened
+    QVERIFY(output.open() >= 1);
+    QVERIFY(answered >= 1);
     output.play(8); // the longest
     QTRY_VERIFY_WITH_TIMEOUT(output.isPlaying(8), 3000);
     output.play(2);
@@ -31,20 +49,50 @@ void SoundTest::aNewSoundStopsTheOnePlaying() {
     QVERIFY(output.isPlaying(2));
 }
 
-void SoundTest::aHeldSoundPlaysWhenPreloaded() {
-    mavu::ui::QtSoundOutput output;
-    output.holdUntilPreloaded();
-    output.play(3);
-    output.play(8); // the last one asked for is the one played
-    QTest::qWait(200);
-    QVERIFY(!output.isPlaying(3));
+void SoundTest::theStartUpSoundWaitsForTheFirstFrame() {
+    if (!m_server)
+        QSKIP("no null-sink sound server could be started here");
+    mavu::ui::ProgramHost host;
+    host.start();
+    // Until the first frame is on the screen the device is not known: the buttons
+    // wait, and the first paint's "Sound8" is held.
+    const mavu::SoundEffects& sound = host.program().sound();
+    QVERIFY(!sound.deviceKnown());
+    auto* button = host.mainWindow().findChild<QAbstractButton*>(QStringLiteral("BitBtn_Sound"));
+    QVERIFY(!button->isEnabled());
+    QCOMPARE(button->text(), QStringLiteral("Sound=on"));
+    QVERIFY(QTest::qWaitForWindowExposed(&host.mainWindow()));
+    QTRY_VERIFY(sound.deviceKnown());
+    QVERIFY(sound.soundOn() && sound.boardSoundOn() && sound.exerciseSoundOn());
+    QVERIFY(button->isEnabled());
+    QCOMPARE(button->text(), QStringLiteral("Sound=on"));
+    QTRY_VERIFY_WITH_TIMEOUT(host.soundOutput().isPlaying(8), 3000);
+}
+
+void SoundTest::withoutItsPluginTheProgramIsSilent_data() {
+    QTest::addColumn<QByteArray>("content"); // of the plugin's file; none when empty
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("not a library") << QByteArrayLiteral("no ELF here");
+}
+
+void SoundTest::withoutItsPluginTheProgramIsSilent() {
+    QFETCH(QByteArray, content);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    if (!content.isEmpty()) {
+        QFile file(folder.filePath(mavu::ui::QtSoundOutput::pluginFileName()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    mavu::ui::QtSoundOutput output({folder.path()});
+    int answered = -1;
+    output.askDeviceCount([&](int count) { answered = count; });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("plays no sound"));
+    QCOMPARE(output.open(), 0);
+    QCOMPARE(answered, 0);
+    output.play(8);
     QVERIFY(!output.isPlaying(8));
-    output.preload();
-    QTRY_VERIFY_WITH_TIMEOUT(output.isPlaying(8), 3000);
-    QVERIFY(!output.isPlaying(3));
-    output.play(2); // played at once from now on
-    QVERIFY(!output.isPlaying(8));
-    QTRY_VERIFY_WITH_TIMEOUT(output.isPlaying(2), 3000);
+    QCOMPARE(output.open(), 0); // opened once: no second warning
 }
 
 QTEST_MAIN(SoundTest)

@@ -18,12 +18,15 @@ inline void prepareWindowTests() {
     ui::ProgramHost::prepareApplication();
 }
 
-// Waits, as the program runs on, until what it builds after its first frame (the
-// other pages' contents, the second windows) is there, as it is a moment after
-// the start.
-inline void waitForLateParts(ui::ProgramHost& host) {
-    if (!QTest::qWaitFor([&] { return !host.screen().lateToBuild(); }))
-        qFatal("what comes after the first frame was not built");
+// Waits until the program has started as a user meets it a moment after the start:
+// its main window on the screen, the work after the first frame done (which loads
+// the sound device and would otherwise hold up whatever a test times at that
+// moment) and everything built that comes after that frame (the other pages'
+// contents, the second windows).
+inline bool waitForStartUp(ui::ProgramHost& host) {
+    return QTest::qWaitForWindowExposed(&host.mainWindow()) &&
+           QTest::qWaitFor([&] { return host.afterFirstFrameDone(); }) &&
+           QTest::qWaitFor([&] { return !host.screen().lateToBuild(); });
 }
 
 // The real program for one test function, started, its main window on the screen
@@ -31,9 +34,8 @@ inline void waitForLateParts(ui::ProgramHost& host) {
 inline std::unique_ptr<ui::ProgramHost> startedProgram() {
     auto host = std::make_unique<ui::ProgramHost>();
     host->start();
-    if (!QTest::qWaitForWindowExposed(&host->mainWindow()))
+    if (!waitForStartUp(*host))
         qFatal("the main window did not show");
-    waitForLateParts(*host);
     return host;
 }
 
