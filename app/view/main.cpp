@@ -2,7 +2,6 @@
 #include "app/view/programhost.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <unistd.h>
 #include <vector>
@@ -33,10 +32,6 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QString::fromUtf8(mavu::kApplicationTitle.data()));
     // The desktop finds the menu entry, and with it the icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.lorvek.Mavu"));
-    QIcon icon;
-    for (int size : {16, 32, 48, 256})
-        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/de.lorvek.Mavu.png").arg(size));
-    QApplication::setWindowIcon(icon);
     mavu::ui::ProgramHost::prepareApplication();
 
     mavu::ui::ProgramHost host;

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -151,6 +152,12 @@ void ProgramHost::afterFirstFrame() {
     // the other sounds are loaded.
     m_sound.open();
     m_sound.preload();
+    // The icon's pictures are all decoded when it is set, and the window shows
+    // none of them itself: the window manager takes them up as they come.
+    QIcon icon;
+    for (int size : {16, 32, 48, 256})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/de.lorvek.Mavu.png").arg(size));
+    QApplication::setWindowIcon(icon);
     m_afterFirstFrameDone = true;
     buildLateInTurns();
 }
