@@ -61,7 +61,8 @@ public:
 
 ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ClientArea"));
-    setAutoFillBackground(true);
+    // Not filled: the window beneath it already is, in the same colour, and the
+    // background picture covers it all but while it is switched off.
     connect(new Clicks(this), &Clicks::clicked, this, &ClientArea::clicked);
 }
 
