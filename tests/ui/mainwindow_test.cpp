@@ -449,17 +449,29 @@ void addLateLabel(mavu::ui::WidgetScreen& screen, QWidget& main, const char* win
     });
 }
 
+// A main window whose screen has two late parts, "TForm9" with "Label_Neun" and
+// "TForm10" with "Label_Zehn", each counted as it is built.
+struct TwoLateLabels {
+    mavu::ui::MainWindow main;
+    mavu::ui::WidgetScreen screen{main};
+    int nineBuilds = 0;
+    int tenBuilds = 0;
+
+    TwoLateLabels() {
+        addLateLabel(screen, main, "TForm9", "Label_Neun", nineBuilds);
+        addLateLabel(screen, main, "TForm10", "Label_Zehn", tenBuilds);
+    }
+    QLabel* label(const char* name) {
+        return main.findChild<QLabel*>(QString::fromLatin1(name));
+    }
+};
+
 } // namespace
 
 void MainWindowTest::aLateControlGetsWhatWasAskedBeforeItCame() {
-    mavu::ui::MainWindow main;
-    mavu::ui::WidgetScreen screen(main);
-    int nineBuilds = 0, tenBuilds = 0;
-    addLateLabel(screen, main, "TForm9", "Label_Neun", nineBuilds);
-    addLateLabel(screen, main, "TForm10", "Label_Zehn", tenBuilds);
-    auto label = [&](const char* name) {
-        return main.findChild<QLabel*>(QString::fromLatin1(name));
-    };
+    TwoLateLabels late;
+    auto& [main, screen, nineBuilds, tenBuilds] = late;
+    auto label = [&](const char* name) { return late.label(name); };
 
     // The main window's own controls need no late part.
     screen.setCaption("Panel24", "x");
@@ -496,11 +508,8 @@ void MainWindowTest::aLateControlGetsWhatWasAskedBeforeItCame() {
 }
 
 void MainWindowTest::whatCannotWaitBuildsItsLatePartAtOnce() {
-    mavu::ui::MainWindow main;
-    mavu::ui::WidgetScreen screen(main);
-    int nineBuilds = 0, tenBuilds = 0;
-    addLateLabel(screen, main, "TForm9", "Label_Neun", nineBuilds);
-    addLateLabel(screen, main, "TForm10", "Label_Zehn", tenBuilds);
+    TwoLateLabels late;
+    auto& [main, screen, nineBuilds, tenBuilds] = late;
 
     screen.setCaption("Label_Zehn", "zehn");
     // An announcement is made now or never: the parts are built up to the one that
@@ -508,7 +517,7 @@ void MainWindowTest::whatCannotWaitBuildsItsLatePartAtOnce() {
     screen.announce("Label_Zehn");
     QCOMPARE(nineBuilds, 1);
     QCOMPARE(tenBuilds, 1);
-    QCOMPARE(main.findChild<QLabel*>(QStringLiteral("Label_Zehn"))->text(), QStringLiteral("zehn"));
+    QCOMPARE(late.label("Label_Zehn")->text(), QStringLiteral("zehn"));
     screen.buildLatePart(QStringLiteral("TForm9"));
     QCOMPARE(nineBuilds, 1);
 }
