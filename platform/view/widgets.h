@@ -137,7 +137,7 @@ protected:
 private:
     QString m_file;
     QString m_source;
-    QPixmap m_pixmap; // decoded, at the size it is drawn at when stretched
+    QPixmap m_pixmap;  // decoded, at the size it is drawn at when stretched
     qreal m_ratio = 0; // the device pixel ratio it was decoded for
     bool m_stretched = false;
     qreal m_detail = 1.0;

@@ -461,9 +461,7 @@ struct TwoLateLabels {
         addLateLabel(screen, main, "TForm9", "Label_Neun", nineBuilds);
         addLateLabel(screen, main, "TForm10", "Label_Zehn", tenBuilds);
     }
-    QLabel* label(const char* name) {
-        return main.findChild<QLabel*>(QString::fromLatin1(name));
-    }
+    QLabel* label(const char* name) { return main.findChild<QLabel*>(QString::fromLatin1(name)); }
 };
 
 } // namespace
