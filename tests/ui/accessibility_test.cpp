@@ -7,7 +7,7 @@
 #include "catalogue/model/catalogue.h"
 #include "platform/view/accessibility.h"
 #include "platform/view/widgets.h"
-#include "tests/ui/windowtest.h"
+#include "tests/ui/programtest.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -41,12 +41,11 @@ QString fromUtf8(std::string_view s) {
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public mavu::test::ProgramTest {
     Q_OBJECT
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
 
     void controlsAtStartUp_data();
     void controlsAtStartUp();
@@ -55,9 +54,6 @@ private slots:
     void anExerciseAsAScreenReaderFollowsIt();
 
 private:
-    template <class W = QWidget> W* widget(const QString& name) {
-        return mavu::test::control<W>(&m_host->mainWindow(), name);
-    }
     QAccessibleInterface* reader(const QString& name) {
         return QAccessible::queryAccessibleInterface(widget(name));
     }
@@ -66,13 +62,11 @@ private:
     int sent(const QString& control, QAccessible::Event type) const;
     // Drags a dealt card with the pointer onto a place, as a player does.
     void dragOnto(int book, int place);
-
-    std::unique_ptr<ProgramHost> m_host;
 };
 
 void AccessibilityTest::initTestCase() {
     g_testMessages = qInstallMessageHandler(dropGrabNotice);
-    mavu::test::prepareWindowTests();
+    ProgramTest::initTestCase();
     mavu::ui::observeAccessibility([](QAccessibleEvent& e) {
         QVariant value;
         if (e.type() == QAccessible::ValueChanged)
@@ -82,12 +76,8 @@ void AccessibilityTest::initTestCase() {
 }
 
 void AccessibilityTest::init() {
-    m_host = mavu::test::startedProgram();
+    ProgramTest::init();
     g_sent.clear();
-}
-
-void AccessibilityTest::cleanup() {
-    m_host.reset();
 }
 
 int AccessibilityTest::sent(const QString& control, QAccessible::Event type) const {

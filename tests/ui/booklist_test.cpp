@@ -5,7 +5,7 @@
 #include "app/view/programhost.h"
 #include "reference/model/booklist.h"
 #include "reference/view/referencewindows.h"
-#include "tests/ui/windowtest.h"
+#include "tests/ui/programtest.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,13 +20,9 @@ using mavu::ui::BookListWindow;
 using mavu::ui::ProgramHost;
 using mavu::ui::UpDown;
 
-class BookListTest : public QObject {
+class BookListTest : public mavu::test::ProgramTest {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void layout_data();
     void layout();
     void textsFitTheirControls();
@@ -65,21 +61,7 @@ private:
     // Whether the main window takes the user's clicks: one on the bare client area
     // shows or hides the background picture.
     bool mainWindowTakesClicks();
-
-    std::unique_ptr<ProgramHost> m_host;
 };
-
-void BookListTest::initTestCase() {
-    mavu::test::prepareWindowTests();
-}
-
-void BookListTest::init() {
-    m_host = mavu::test::startedProgram();
-}
-
-void BookListTest::cleanup() {
-    m_host.reset();
-}
 
 bool BookListTest::openWith(const std::function<void()>& whileOpen) {
     BookListWindow* dialog = m_host->bookList();

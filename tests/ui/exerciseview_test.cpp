@@ -5,7 +5,7 @@
 #include "catalogue/model/catalogue.h"
 #include "exercise/model/exerciserun.h"
 #include "platform/view/widgets.h"
-#include "tests/ui/windowtest.h"
+#include "tests/ui/programtest.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -17,13 +17,9 @@
 using mavu::ui::Panel;
 using mavu::ui::ProgramHost;
 
-class ExerciseViewTest : public QObject {
+class ExerciseViewTest : public mavu::test::ProgramTest {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void geometry_data();
     void geometry();
     void stackingOrder();
@@ -35,25 +31,8 @@ private slots:
 private:
     // The main window's own controls only: the notes window, a child of it, has
     // a Button1 and a Memo2 of its own.
-    template <class W = QWidget> W* widget(const QString& name) {
-        return mavu::test::control<W>(&m_host->mainWindow(), name);
-    }
     void showExercisePage();
-
-    std::unique_ptr<ProgramHost> m_host;
 };
-
-void ExerciseViewTest::initTestCase() {
-    mavu::test::prepareWindowTests();
-}
-
-void ExerciseViewTest::init() {
-    m_host = mavu::test::startedProgram();
-}
-
-void ExerciseViewTest::cleanup() {
-    m_host.reset();
-}
 
 void ExerciseViewTest::showExercisePage() {
     m_host->mainWindow().pages()->setCurrentIndex(mavu::kExercisePage);

@@ -2,7 +2,7 @@
 // out, their tables in line with the headings above them, and the choice of a page.
 #include "app/view/programhost.h"
 #include "catalogue/model/catalogue.h"
-#include "tests/ui/windowtest.h"
+#include "tests/ui/programtest.h"
 
 #include <QDialog>
 #include <QFontInfo>
@@ -64,13 +64,9 @@ QString writerMark(int book) {
 
 } // namespace
 
-class InformationTest : public QObject {
+class InformationTest : public mavu::test::ProgramTest {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void geometry_data();
     void geometry();
     void pageStrip();
@@ -84,30 +80,13 @@ private slots:
     void aChoiceFromABoardChangesNothing();
 
 private:
-    template <class W = QWidget> W* widget(const QString& name) {
-        return mavu::test::control<W>(&m_host->mainWindow(), name);
-    }
     // The reading panel lying in front of the other three.
     QString frontPanel();
     // Where each column of the rows that `row` matches begins, against where its
     // caption begins in `heading`: every cell starts under its caption.
     void checkColumns(const QString& memo, const QString& heading, const QStringList& captions,
                       const QRegularExpression& row, int rows);
-
-    std::unique_ptr<ProgramHost> m_host;
 };
-
-void InformationTest::initTestCase() {
-    mavu::test::prepareWindowTests();
-}
-
-void InformationTest::init() {
-    m_host = mavu::test::startedProgram();
-}
-
-void InformationTest::cleanup() {
-    m_host.reset();
-}
 
 void InformationTest::geometry_data() {
     static const Placement rows[] = {

@@ -3,7 +3,7 @@
 #include "app/view/programhost.h"
 #include "board/view/cardwidget.h"
 #include "platform/view/widgets.h"
-#include "tests/ui/windowtest.h"
+#include "tests/ui/programtest.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,12 +15,10 @@
 using mavu::ui::CardWidget;
 using mavu::ui::Panel;
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public mavu::test::ProgramTest {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
-    void cleanup();
     void aWholeGreekGameByKeys();
     void anExerciseBlockByKeys();
 
@@ -34,22 +32,12 @@ private:
     void key(int key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(m_host->mainWindow().windowHandle(), Qt::Key(key), modifiers);
     }
-
-    std::unique_ptr<mavu::ui::ProgramHost> m_host;
 };
 
-void KeyboardTest::initTestCase() {
-    mavu::test::prepareWindowTests();
-}
-
 void KeyboardTest::init() {
-    m_host = mavu::test::startedProgram();
+    ProgramTest::init();
     m_host->mainWindow().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&m_host->mainWindow()));
-}
-
-void KeyboardTest::cleanup() {
-    m_host.reset();
 }
 
 QWidget* KeyboardTest::tabTo(const std::function<bool(QWidget*)>& wanted) {

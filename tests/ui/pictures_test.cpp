@@ -6,7 +6,7 @@
 // where it does not show at ratio 1 as well.
 #include "app/view/programhost.h"
 #include "platform/view/widgets.h"
-#include "tests/ui/windowtest.h"
+#include "tests/ui/programtest.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -19,37 +19,14 @@
 using mavu::ui::Picture;
 using mavu::ui::ProgramHost;
 
-class PicturesTest : public QObject {
+class PicturesTest : public mavu::test::ProgramTest {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void everyPictureIsSharp_data();
     void everyPictureIsSharp();
     void noBackgroundBesideThePages_data();
     void noBackgroundBesideThePages();
-
-private:
-    template <class W = QWidget> W* widget(const QString& name) {
-        return mavu::test::control<W>(&m_host->mainWindow(), name);
-    }
-
-    std::unique_ptr<ProgramHost> m_host;
 };
-
-void PicturesTest::initTestCase() {
-    mavu::test::prepareWindowTests();
-}
-
-void PicturesTest::init() {
-    m_host = mavu::test::startedProgram();
-}
-
-void PicturesTest::cleanup() {
-    m_host.reset();
-}
 
 void PicturesTest::everyPictureIsSharp_data() {
     QTest::addColumn<QString>("name");

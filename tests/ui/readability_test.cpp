@@ -3,7 +3,7 @@
 // of at least 4.5 : 1 (relative luminance, as for text on the screen generally).
 #include "app/view/programhost.h"
 #include "platform/view/widgets.h"
-#include "tests/ui/windowtest.h"
+#include "tests/ui/programtest.h"
 
 #include <QImage>
 #include <QLabel>
@@ -92,35 +92,12 @@ std::vector<OnPicture> textsOnPictures(QWidget* window) {
 
 } // namespace
 
-class ReadabilityTest : public QObject {
+class ReadabilityTest : public mavu::test::ProgramTest {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void textsStandOutFromTheirPictures_data();
     void textsStandOutFromTheirPictures();
-
-private:
-    template <class W = QWidget> W* widget(const QString& name) {
-        return mavu::test::control<W>(&m_host->mainWindow(), name);
-    }
-
-    std::unique_ptr<ProgramHost> m_host;
 };
-
-void ReadabilityTest::initTestCase() {
-    mavu::test::prepareWindowTests();
-}
-
-void ReadabilityTest::init() {
-    m_host = mavu::test::startedProgram();
-}
-
-void ReadabilityTest::cleanup() {
-    m_host.reset();
-}
 
 void ReadabilityTest::textsStandOutFromTheirPictures_data() {
     QTest::addColumn<int>("page");
