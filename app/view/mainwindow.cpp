@@ -42,6 +42,12 @@ Panel* numberDisplay(QWidget* parent, const char* name, QRect geometry, const QF
     return p;
 }
 
+// Enter presses the focused button, as Space does, for every push button within.
+void pressedByEnter(QWidget* within) {
+    for (QPushButton* button : within->findChildren<QPushButton*>())
+        button->setAutoDefault(true);
+}
+
 // The main tab strip. It tells of a change of page before it shows the new page,
 // so that the page can be built first: its own link to the tab row comes after
 // this one.
@@ -102,9 +108,7 @@ MainWindow::MainWindow() {
     click->setFont(times(15));
     setTextColour(click, kGrey);
 
-    // Enter presses the focused button, as Space does.
-    for (QPushButton* button : findChildren<QPushButton*>())
-        button->setAutoDefault(true);
+    pressedByEnter(this);
 
     keepBackgroundBehind();
 }
@@ -218,11 +222,9 @@ void MainWindow::buildPage(int index) {
     default:
         break;
     }
-    // Enter presses the focused button, as Space does.
     for (QWidget* part : {page, footer})
         if (part)
-            for (QPushButton* button : part->findChildren<QPushButton*>())
-                button->setAutoDefault(true);
+            pressedByEnter(part);
     if (m_program)
         bindPage(index);
 }
