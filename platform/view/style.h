@@ -1,7 +1,8 @@
 // The program's look on every desktop: Qt's Fusion style, with the indicators of
 // radio buttons and check boxes set as closely to their labels as the layout's
 // narrow controls need, tabs as wide as their captions, and a tab pane that
-// reaches its edges at every pixel ratio.
+// reaches its edges at every pixel ratio. The menu bar's extension arrow is read
+// only when it is first drawn.
 #pragma once
 
 #include <QProxyStyle>
@@ -14,6 +15,8 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
 };
 
