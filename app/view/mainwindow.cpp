@@ -88,6 +88,7 @@ MainWindow::MainWindow() {
     // Behind everything: the pale background picture, filling the client area. At
     // the normal size it shows practically nowhere, so it is kept at half detail.
     m_background->setPicture(QStringLiteral("sunflowers.jpg"), true, 0.5);
+    m_background->setMostlyCovered(true);
 
     buildMenu();
     buildKeys();

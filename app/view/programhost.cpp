@@ -3,9 +3,11 @@
 
 #include "board/view/boardaccessibility.h"
 #include "board/view/boardview.h"
+#include "board/view/cardwidget.h"
 #include "platform/model/timings.h"
 #include "platform/view/accessibility.h"
 #include "platform/view/style.h"
+#include "platform/view/widgets.h"
 
 #include <QApplication>
 #include <QFont>
@@ -76,6 +78,17 @@ void ProgramHost::create() {
     // stretched during that paint, it would mark the whole window dirty again and
     // every widget would be painted twice before the first frame is complete.
     m_screen.fillClientArea("Image8");
+    // The page in view is built now, and the pictures and cards the first frame
+    // shows are made on another thread while the window is laid out and shown;
+    // the first paint takes them, or makes those that thread has not begun.
+    QWidget* page = m_main.pages()->currentWidget();
+    m_screen.buildLatePart(page->objectName());
+    for (Picture* picture : m_main.findChildren<Picture*>())
+        if (picture->isVisibleTo(&m_main))
+            picture->prepare();
+    for (CardWidget* card : page->findChildren<CardWidget*>())
+        if (card->isVisibleTo(&m_main))
+            card->prepare();
     // Centred on the desktop when first shown, with the caption on the screen even
     // where the window is larger. The frame is not known before the window is
     // shown; the usual one is assumed.

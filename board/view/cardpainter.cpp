@@ -176,7 +176,7 @@ QSize cardSize(int book, CardKind kind) {
     return {kCardWidth, kCardHeight};
 }
 
-QPixmap paintCard(int book, CardKind kind, qreal devicePixelRatio) {
+QImage paintCard(int book, CardKind kind, qreal devicePixelRatio) {
     const QSize size = cardSize(book, kind);
     const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     // Rounded up, so that the picture covers the card; but a ratio computed a hair
@@ -184,7 +184,8 @@ QPixmap paintCard(int book, CardKind kind, qreal devicePixelRatio) {
     const auto devicePixels = [dpr](int length) {
         return static_cast<int>(std::ceil(length * dpr - 1e-6));
     };
-    QPixmap pixmap(devicePixels(size.width()), devicePixels(size.height()));
+    // Opaque, as a pixmap of the screen is.
+    QImage pixmap(devicePixels(size.width()), devicePixels(size.height()), QImage::Format_RGB32);
     pixmap.setDevicePixelRatio(dpr);
 
     // At a fractional ratio the pixmap is up to one device pixel larger than the

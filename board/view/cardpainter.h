@@ -4,7 +4,7 @@
 
 #include "platform/model/platform.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QSize>
 
 namespace mavu::ui {
@@ -14,7 +14,7 @@ namespace mavu::ui {
 QSize cardSize(int book, CardKind kind);
 
 // The picture of a card; its device pixel ratio is set, so that drawn at
-// cardSize() it fills the card exactly.
-QPixmap paintCard(int book, CardKind kind, qreal devicePixelRatio);
+// cardSize() it fills the card exactly. It may be painted on any thread.
+QImage paintCard(int book, CardKind kind, qreal devicePixelRatio);
 
 } // namespace mavu::ui

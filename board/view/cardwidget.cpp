@@ -74,11 +74,24 @@ void CardWidget::setMovable(bool movable) {
     }
 }
 
+void CardWidget::prepare() {
+    if (!m_picture.isNull() || m_prepared.pending())
+        return;
+    m_preparedRatio = devicePixelRatioF();
+    m_prepared = Aside<QImage>([book = m_book, kind = m_kind, ratio = m_preparedRatio] {
+        return paintCard(book, kind, ratio);
+    });
+}
+
 void CardWidget::paintEvent(QPaintEvent*) {
     // Painted when first shown, not when built: most cards of a run are never seen.
     const qreal ratio = devicePixelRatioF();
     if (m_picture.isNull() || ratio != m_pictureRatio) {
-        m_picture = paintCard(m_book, m_kind, ratio);
+        QImage picture = m_prepared.pending() && m_preparedRatio == ratio
+                             ? m_prepared.take()
+                             : paintCard(m_book, m_kind, ratio);
+        m_prepared = {};
+        m_picture = QPixmap::fromImage(std::move(picture), Qt::NoFormatConversion);
         m_pictureRatio = ratio;
     }
     QPainter p(this);

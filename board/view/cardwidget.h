@@ -4,8 +4,10 @@
 #pragma once
 
 #include "platform/model/platform.h"
+#include "platform/view/aside.h"
 #include "platform/view/widgetscreen.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QPoint>
 #include <QWidget>
@@ -28,6 +30,10 @@ public:
     QWidget& cardWidget() override { return *this; }
     int book() const { return m_book; }
     CardKind kind() const { return m_kind; }
+
+    // Starts painting the card's picture on another thread, so that its first
+    // paint finds it ready; for a card the next frame shows.
+    void prepare();
 
     // A card that is not movable takes no presses: they reach whatever lies behind it.
     void setMovable(bool movable) override;
@@ -66,6 +72,8 @@ private:
     bool m_movable = false;
     QPixmap m_picture; // painted on first show, at m_pictureRatio
     qreal m_pictureRatio = 0;
+    Aside<QImage> m_prepared; // being painted at m_preparedRatio
+    qreal m_preparedRatio = 0;
     QPoint m_grabOffset; // where in the card the pointer took hold of it
     Qt::MouseButton m_grabButton = Qt::NoButton;
     QEventLoop* m_drag = nullptr; // the loop of a running drag

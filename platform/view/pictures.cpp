@@ -28,8 +28,7 @@ DecodedPicture decode(QImageReader& reader, const QString& file, QSize size) {
     // picture to the size it already has.
     if (size != reader.size())
         reader.setScaledSize(size);
-    // Moved, so that the picture is not held twice while it becomes a pixmap.
-    return {QPixmap::fromImage(reader.read(), Qt::NoFormatConversion), file};
+    return {reader.read(), file};
 }
 
 } // namespace
@@ -53,7 +52,7 @@ DecodedPicture cutPicture(const QString& file, qreal ratio) {
     const qreal stored = larger ? 2.0 : 1.0;
     DecodedPicture decoded =
         decode(reader, source, (QSizeF(reader.size()) * (scale / stored)).toSize());
-    decoded.pixmap.setDevicePixelRatio(scale);
+    decoded.image.setDevicePixelRatio(scale);
     return decoded;
 }
 

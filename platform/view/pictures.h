@@ -3,14 +3,15 @@
 // more than one pixel to a control pixel.
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QSize>
 #include <QString>
 
 namespace mavu::ui {
 
+// Decoded on any thread.
 struct DecodedPicture {
-    QPixmap pixmap;
+    QImage image;
     QString source; // the file it was decoded from, under :/pictures
 };
 
@@ -22,7 +23,7 @@ DecodedPicture stretchedPicture(const QString& file, QSize pixels);
 
 // A picture at its own size in control pixels for `ratio` device pixels a control
 // pixel: the file of its own size at ratio 1 and below, the file of twice the size
-// above, scaled down once while it is decoded for a ratio in between. The pixmap
+// above, scaled down once while it is decoded for a ratio in between. The image
 // carries the ratio it was decoded for (at most 2).
 DecodedPicture cutPicture(const QString& file, qreal ratio);
 

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSizeF>
 #include <QStyle>
@@ -192,24 +193,56 @@ void Picture::setPicture(const QString& file, bool stretched, qreal detail) {
     m_detail = detail;
     m_pixmap = QPixmap();
     m_source.clear();
+    m_prepared = {};
     update();
 }
 
-void Picture::paintEvent(QPaintEvent*) {
+namespace {
+
+DecodedPicture decodePicture(const QString& file, bool stretched, QSize size, qreal detail,
+                             qreal ratio) {
+    return stretched ? stretchedPicture(file, (QSizeF(size) * (ratio * detail)).toSize())
+                     : cutPicture(file, ratio);
+}
+
+} // namespace
+
+void Picture::prepare() {
+    if (m_file.isEmpty() || size().isEmpty() || !m_pixmap.isNull() || m_prepared.pending())
+        return;
+    m_preparedSize = size();
+    m_preparedRatio = devicePixelRatioF();
+    m_prepared = Aside<DecodedPicture>(
+        [file = m_file, stretched = m_stretched, size = m_preparedSize, detail = m_detail,
+         ratio = m_preparedRatio] { return decodePicture(file, stretched, size, detail, ratio); });
+}
+
+void Picture::paintEvent(QPaintEvent* event) {
     if (m_file.isEmpty() || size().isEmpty())
+        return;
+    // Qt leaves out only the sibling controls that are opaque themselves, not the
+    // opaque controls inside them; the visible region leaves out both.
+    const QRegion shown = m_mostlyCovered ? event->region() & visibleRegion() : event->region();
+    if (shown.isEmpty())
         return;
     // Decoded anew for another ratio too: the window may have moved to another screen.
     const qreal ratio = devicePixelRatioF();
     const QSize covered = (QSizeF(size()) * ratio).toSize();
     if (m_pixmap.isNull() || ratio != m_ratio) {
-        const DecodedPicture decoded =
-            m_stretched ? stretchedPicture(m_file, (QSizeF(size()) * (ratio * m_detail)).toSize())
-                        : cutPicture(m_file, ratio);
-        m_pixmap = decoded.pixmap;
+        const bool preparedFits =
+            m_preparedRatio == ratio && (!m_stretched || m_preparedSize == size());
+        DecodedPicture decoded = m_prepared.pending() && preparedFits
+                                     ? m_prepared.take()
+                                     : decodePicture(m_file, m_stretched, size(), m_detail, ratio);
+        m_prepared = {};
+        // Moved, so that the picture is not held twice while it becomes a pixmap.
+        m_pixmap = QPixmap::fromImage(std::move(decoded.image), Qt::NoFormatConversion);
         m_source = decoded.source;
         m_ratio = ratio;
     }
     QPainter p(this);
+    if (m_mostlyCovered)
+        p.setClipRegion(shown);
     if (m_stretched) {
         // Smoothed only where the painter must scale it: a picture decoded at the
         // pixels it covers is laid down as it is, also at a fractional position.

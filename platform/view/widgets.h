@@ -11,6 +11,9 @@
 #include <QRect>
 #include <QString>
 
+#include "platform/view/aside.h"
+#include "platform/view/pictures.h"
+
 #include <utility>
 
 class QAbstractButton;
@@ -123,6 +126,14 @@ public:
     // A file under :/pictures. A stretched picture may be kept at a fraction of the
     // pixels it is shown at (detail below 1), for one that is mostly covered anyway.
     void setPicture(const QString& file, bool stretched, qreal detail = 1.0);
+    // A picture that other controls mostly cover, as the window's background is,
+    // is painted only where it shows: where it lies under the controls, stretching
+    // it would be most of the work of a frame for pixels nobody sees.
+    void setMostlyCovered(bool covered) { m_mostlyCovered = covered; }
+
+    // Starts decoding the picture on another thread, for its size now, so that its
+    // first paint finds it ready; for a picture the next frame shows.
+    void prepare();
 
     // The file under :/pictures it was last decoded from; empty before it is painted.
     QString source() const { return m_source; }
@@ -141,6 +152,10 @@ private:
     qreal m_ratio = 0; // the device pixel ratio it was decoded for
     bool m_stretched = false;
     qreal m_detail = 1.0;
+    bool m_mostlyCovered = false;
+    Aside<DecodedPicture> m_prepared; // being decoded for this size and ratio
+    QSize m_preparedSize;
+    qreal m_preparedRatio = 0;
 };
 
 class ClickLabel : public QLabel {

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <thread>
 
 Q_DECLARE_METATYPE(mavu::CardKind)
 
@@ -92,7 +93,7 @@ bool near(const QColor& a, const QColor& b, int tolerance) {
 }
 
 QImage imageOf(int book, CardKind kind, qreal dpr = 1.0) {
-    return paintCard(book, kind, dpr).toImage().convertToFormat(QImage::Format_ARGB32);
+    return paintCard(book, kind, dpr).convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace
@@ -167,11 +168,11 @@ private slots:
         QFETCH(qreal, dpr);
         QFETCH(QSize, deviceSize);
 
-        const QPixmap pixmap = paintCard(book, kind, dpr);
+        const QImage pixmap = paintCard(book, kind, dpr);
         QCOMPARE(pixmap.size(), deviceSize);
         QCOMPARE(pixmap.devicePixelRatio(), dpr);
 
-        const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage image = pixmap.convertToFormat(QImage::Format_ARGB32);
         const int w = image.width(), h = image.height();
         const QColor corner = image.pixelColor(0, 0);
         QCOMPARE(corner.alpha(), 255);
@@ -292,6 +293,17 @@ private slots:
                                 .arg(marks.box.bottom())
                                 .arg(letters.top())
                                 .arg(letters.bottom())));
+    }
+
+    // The first frame's cards are painted on another thread, with fonts of their
+    // own there: each must be the very picture the window's thread paints.
+    void sameOnAnotherThread_data() { allCards(); }
+    void sameOnAnotherThread() {
+        QFETCH(int, book);
+        QFETCH(CardKind, kind);
+        QImage there;
+        std::thread([&] { there = paintCard(book, kind, 1.0); }).join();
+        QCOMPARE(there, paintCard(book, kind, 1.0));
     }
 };
 

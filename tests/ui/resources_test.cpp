@@ -108,7 +108,7 @@ void ResourcesTest::stretchedPictureFromTheFileThatHoldsIt() {
     const mavu::ui::DecodedPicture p =
         mavu::ui::stretchedPicture(QStringLiteral("sunflowers.jpg"), pixels);
     QCOMPARE(p.source, source);
-    QCOMPARE(p.pixmap.size(), decoded);
+    QCOMPARE(p.image.size(), decoded);
 }
 
 // A picture drawn at its own size: as many pixels a control pixel as the screen has,
@@ -131,10 +131,10 @@ void ResourcesTest::cutPictureAtTheRatio() {
     QFETCH(QSize, decoded);
     const mavu::ui::DecodedPicture p = mavu::ui::cutPicture(QStringLiteral("galaxy.jpg"), ratio);
     QCOMPARE(p.source, source);
-    QCOMPARE(p.pixmap.size(), decoded);
+    QCOMPARE(p.image.size(), decoded);
     // It still covers the control it was made for.
-    QVERIFY(p.pixmap.deviceIndependentSize().width() >= 394 - 0.5);
-    QVERIFY(p.pixmap.deviceIndependentSize().height() >= 501 - 0.5);
+    QVERIFY(p.image.deviceIndependentSize().width() >= 394 - 0.5);
+    QVERIFY(p.image.deviceIndependentSize().height() >= 501 - 0.5);
 }
 
 QTEST_MAIN(ResourcesTest)
