@@ -39,7 +39,8 @@ public:
 
     bool pending() const { return m_job != nullptr; }
 
-    // What was made, made here if the other thread has not begun it yet.
+    // What was made, made here if the other thread has not begun it yet; only while
+    // it is pending, and once.
     T take() {
         const std::shared_ptr<Job> job = std::move(m_job);
         job->run();

@@ -3,6 +3,9 @@
 // stretched; and a label. Each reports a click, as the model's handlers expect.
 #pragma once
 
+#include "platform/view/aside.h"
+#include "platform/view/pictures.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFrame>
@@ -10,9 +13,6 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
-
-#include "platform/view/aside.h"
-#include "platform/view/pictures.h"
 
 #include <utility>
 
