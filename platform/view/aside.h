@@ -14,8 +14,8 @@
 
 namespace mavu::ui {
 
-// The one thread the work goes to: the program's own thread keeps the other
-// processor of a two-processor machine.
+// The one thread the work goes to: with the window's own thread it keeps both
+// processors of a two-processor machine busy, and asks for no more.
 QThreadPool& asidePool();
 
 // Something made on that thread, or here if that thread has not begun it by the
