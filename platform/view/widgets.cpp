@@ -36,8 +36,13 @@ void drawBevel(QPainter& p, QRect r, Bevel bevel, int width, const QPalette& pal
 
 } // namespace
 
+// The layout's faces are asked for by the installed faces that stand in for them
+// first (the same pairs as the application's font substitutions): a name that no
+// installed font carries costs a lookup of its aliases and fallbacks for every new
+// face and size, most of the first frame's font work.
 QFont times(int pixels, bool bold) {
-    QFont f(QStringLiteral("Times New Roman"));
+    QFont f;
+    f.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")});
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;
@@ -61,7 +66,8 @@ QLabel* fittedLabel(QWidget* parent, const QString& name, QPoint at, const QStri
 }
 
 QFont systemFont(int pixels) {
-    QFont f(QStringLiteral("System"));
+    QFont f;
+    f.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("System")});
     f.setPixelSize(pixels);
     f.setBold(true);
     return f;

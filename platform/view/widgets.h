@@ -32,10 +32,11 @@ inline const QColor kWhite(255, 255, 255);
 inline const QColor kMaroon(128, 0, 0);
 inline const QColor kCream(255, 251, 240);
 
+// The layout's main face, Times New Roman, or the installed face that stands in for it.
 QFont times(int pixels, bool bold = false);
 // The colour of a control's text, whatever kind of control it is.
 void setTextColour(QWidget* w, const QColor& colour);
-// The bold face of the buttons.
+// The bold face of the buttons, System, or the installed face that stands in for it.
 QFont systemFont(int pixels);
 
 // A button's captions in `font` wherever they fit the button at its size, and at

@@ -262,7 +262,7 @@ void BoardViewTest::instructions() {
     QCOMPARE(label->parentWidget()->objectName(), panel);
     QCOMPARE(label->pos(), at);
     QCOMPARE(label->text(), text);
-    QCOMPARE(label->font().family(), QStringLiteral("Times New Roman"));
+    QVERIFY(label->font().families().contains(QStringLiteral("Times New Roman")));
     QCOMPARE(label->font().pixelSize(), 16);
     QVERIFY(label->font().bold());
     QVERIFY(!label->autoFillBackground());
