@@ -1,12 +1,16 @@
 #include "platform/view/style.h"
 
+#include <qdrawutil.h>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QIconEngine>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace mavu::ui {
@@ -79,6 +83,10 @@ int Style::pixelMetric(PixelMetric metric, const QStyleOption* option,
 
 void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                           const QWidget* widget) const {
+    if (element == PE_FrameGroupBox) {
+        drawGroupBoxFrame(option, painter, widget);
+        return;
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     if (element != PE_FrameTabWidget || ratio <= 1.0)
@@ -105,6 +113,35 @@ void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, 
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         painter->restore();
     }
+}
+
+void Style::drawGroupBoxFrame(const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const {
+    // Fusion's own frame, from its own picture. Fusion reads the picture without
+    // saying what it is, and to recognise it the reader first loads every image
+    // plugin there is, during the first frame; told, it takes the built-in reader.
+    if (m_groupBoxFrame.isNull()) {
+        QImageReader reader(
+            QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
+            "png");
+        reader.setAutoDetectImageFormat(false);
+        m_groupBoxFrame = QPixmap::fromImage(reader.read());
+    }
+    if (m_groupBoxFrame.isNull()) {
+        QProxyStyle::drawPrimitive(PE_FrameGroupBox, option, painter, widget);
+        return;
+    }
+    // Fusion's place for it: three pixels from the top, and below the title line
+    // where there is one or a check box, that line at least as high as Fusion's own
+    // indicator.
+    constexpr int kTopMargin = 3;
+    int top = kTopMargin;
+    const auto* box = qobject_cast<const QGroupBox*>(widget);
+    if (!box || box->isCheckable() || !box->title().isEmpty())
+        top += std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight, nullptr, widget),
+                        option->fontMetrics.height());
+    qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0),
+                      QMargins(6, 6, 6, 6), m_groupBoxFrame);
 }
 
 QIcon Style::standardIcon(StandardPixmap icon, const QStyleOption* option,

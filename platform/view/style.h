@@ -2,9 +2,11 @@
 // radio buttons and check boxes set as closely to their labels as the layout's
 // narrow controls need, tabs as wide as their captions, and a tab pane that
 // reaches its edges at every pixel ratio. The menu bar's extension arrow is read
-// only when it is first drawn.
+// only when it is first drawn, and a group box's frame picture is read as the PNG
+// it is.
 #pragma once
 
+#include <QPixmap>
 #include <QProxyStyle>
 
 namespace mavu::ui {
@@ -18,6 +20,12 @@ public:
                        const QWidget* widget = nullptr) const override;
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
+
+private:
+    void drawGroupBoxFrame(const QStyleOption* option, QPainter* painter,
+                           const QWidget* widget) const;
+
+    mutable QPixmap m_groupBoxFrame; // read when the first group box is drawn
 };
 
 } // namespace mavu::ui
