@@ -1,14 +1,14 @@
 #include "platform/view/style.h"
 
-#include <qdrawutil.h>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
+#include <qdrawutil.h>
 
 #include <algorithm>
 #include <functional>
@@ -140,8 +140,8 @@ void Style::drawGroupBoxFrame(const QStyleOption* option, QPainter* painter,
     if (!box || box->isCheckable() || !box->title().isEmpty())
         top += std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight, nullptr, widget),
                         option->fontMetrics.height());
-    qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0),
-                      QMargins(6, 6, 6, 6), m_groupBoxFrame);
+    qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6),
+                      m_groupBoxFrame);
 }
 
 QIcon Style::standardIcon(StandardPixmap icon, const QStyleOption* option,
