@@ -185,15 +185,15 @@ QImage paintCard(int book, CardKind kind, qreal devicePixelRatio) {
         return static_cast<int>(std::ceil(length * dpr - 1e-6));
     };
     // Opaque, as a pixmap of the screen is.
-    QImage pixmap(devicePixels(size.width()), devicePixels(size.height()), QImage::Format_RGB32);
-    pixmap.setDevicePixelRatio(dpr);
+    QImage picture(devicePixels(size.width()), devicePixels(size.height()), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(dpr);
 
-    // At a fractional ratio the pixmap is up to one device pixel larger than the
+    // At a fractional ratio the picture is up to one device pixel larger than the
     // card; painting all of it leaves no unpainted strip along the right and bottom.
-    const QRectF area(0, 0, pixmap.width() / dpr, pixmap.height() / dpr);
+    const QRectF area(0, 0, picture.width() / dpr, picture.height() / dpr);
     const Look look = lookOf(kind, sectionOf(std::clamp(book, 1, kBookCount)));
 
-    QPainter p(&pixmap);
+    QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
@@ -220,7 +220,7 @@ QImage paintCard(int book, CardKind kind, qreal devicePixelRatio) {
         if (s.colour.isValid())
             drawCardText(p, layout, baseline + s.offset, s.colour, s.colour);
     drawCardText(p, layout, baseline, look.ink, look.mark.isValid() ? look.mark : look.ink);
-    return pixmap;
+    return picture;
 }
 
 } // namespace mavu::ui

@@ -87,10 +87,8 @@ void CardWidget::paintEvent(QPaintEvent*) {
     // Painted when first shown, not when built: most cards of a run are never seen.
     const qreal ratio = devicePixelRatioF();
     if (m_picture.isNull() || ratio != m_pictureRatio) {
-        QImage picture = m_prepared.pending() && m_preparedRatio == ratio
-                             ? m_prepared.take()
-                             : paintCard(m_book, m_kind, ratio);
-        m_prepared = {};
+        QImage picture = m_prepared.takeOr(m_preparedRatio == ratio,
+                                           [&] { return paintCard(m_book, m_kind, ratio); });
         m_picture = QPixmap::fromImage(std::move(picture), Qt::NoFormatConversion);
         m_pictureRatio = ratio;
     }

@@ -47,6 +47,15 @@ public:
         return job->made.get();
     }
 
+    // What was made if it is pending and still `fits` what is wanted; else it is
+    // dropped, and `make` makes what is wanted here.
+    template <class Make> T takeOr(bool fits, Make&& make) {
+        if (pending() && fits)
+            return take();
+        drop();
+        return make();
+    }
+
 private:
     struct Job {
         explicit Job(std::function<T()> make) : make(std::move(make)), made(promise.get_future()) {}

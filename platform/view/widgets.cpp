@@ -237,10 +237,9 @@ void Picture::paintEvent(QPaintEvent* event) {
     if (m_pixmap.isNull() || ratio != m_ratio) {
         const bool preparedFits =
             m_preparedRatio == ratio && (!m_stretched || m_preparedSize == size());
-        DecodedPicture decoded = m_prepared.pending() && preparedFits
-                                     ? m_prepared.take()
-                                     : decodePicture(m_file, m_stretched, size(), m_detail, ratio);
-        m_prepared = {};
+        DecodedPicture decoded = m_prepared.takeOr(preparedFits, [&] {
+            return decodePicture(m_file, m_stretched, size(), m_detail, ratio);
+        });
         // Moved, so that the picture is not held twice while it becomes a pixmap.
         m_pixmap = QPixmap::fromImage(std::move(decoded.image), Qt::NoFormatConversion);
         m_source = decoded.source;

@@ -106,6 +106,28 @@ private slots:
         QVERIFY(finished.load());
     }
 
+    // Made for something no longer wanted (another size, another ratio): dropped,
+    // and what is wanted made here instead.
+    void takenOnlyWhileItFits_data() {
+        QTest::addColumn<bool>("fits");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("fits") << true << 1;
+        QTest::newRow("no longer fits") << false << 2;
+    }
+    void takenOnlyWhileItFits() {
+        QFETCH(bool, fits);
+        QFETCH(int, expected);
+        std::atomic<int> madeAside = 0;
+        Aside<int> answer([&madeAside] {
+            ++madeAside;
+            return 1;
+        });
+        asidePool().waitForDone();
+        QCOMPARE(answer.takeOr(fits, [] { return 2; }), expected);
+        QVERIFY(!answer.pending());
+        QCOMPARE(madeAside.load(), 1);
+    }
+
     void failureReachesTheTaker() {
         Aside<int> broken([]() -> int { throw std::runtime_error("no picture"); });
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, broken.take());

@@ -168,11 +168,11 @@ private slots:
         QFETCH(qreal, dpr);
         QFETCH(QSize, deviceSize);
 
-        const QImage pixmap = paintCard(book, kind, dpr);
-        QCOMPARE(pixmap.size(), deviceSize);
-        QCOMPARE(pixmap.devicePixelRatio(), dpr);
+        const QImage picture = paintCard(book, kind, dpr);
+        QCOMPARE(picture.size(), deviceSize);
+        QCOMPARE(picture.devicePixelRatio(), dpr);
 
-        const QImage image = pixmap.convertToFormat(QImage::Format_ARGB32);
+        const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
         const int w = image.width(), h = image.height();
         const QColor corner = image.pixelColor(0, 0);
         QCOMPARE(corner.alpha(), 255);
