@@ -1,5 +1,7 @@
 #include "platform/view/style.h"
 
+#include "platform/view/painting.h"
+
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIconEngine>
@@ -87,9 +89,19 @@ void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, 
         drawGroupBoxFrame(option, painter, widget);
         return;
     }
+    if (element != PE_FrameTabWidget) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    drawRectByRect(painter, [&] { drawTabPane(option, painter, widget); });
+}
+
+void Style::drawTabPane(const QStyleOption* option, QPainter* painter,
+                        const QWidget* widget) const {
+    const PrimitiveElement element = PE_FrameTabWidget;
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    if (element != PE_FrameTabWidget || ratio <= 1.0)
+    if (ratio <= 1.0)
         return;
     // Fusion draws the pane's outline along its right and bottom edges with a pen
     // that covers just the inner half of the last control pixel above ratio 1: the
@@ -140,8 +152,10 @@ void Style::drawGroupBoxFrame(const QStyleOption* option, QPainter* painter,
     if (!box || box->isCheckable() || !box->title().isEmpty())
         top += std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight, nullptr, widget),
                         option->fontMetrics.height());
-    qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6),
-                      m_groupBoxFrame);
+    drawRectByRect(painter, [&] {
+        qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6),
+                          m_groupBoxFrame);
+    });
 }
 
 QIcon Style::standardIcon(StandardPixmap icon, const QStyleOption* option,

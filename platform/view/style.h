@@ -3,7 +3,7 @@
 // narrow controls need, tabs as wide as their captions, and a tab pane that
 // reaches its edges at every pixel ratio. The menu bar's extension arrow is read
 // only when it is first drawn, and a group box's frame picture is read as the PNG
-// it is.
+// it is. The large frames, the tab pane and the group box, are drawn rect by rect.
 #pragma once
 
 #include <QPixmap>
@@ -22,6 +22,7 @@ public:
                        const QWidget* widget = nullptr) const override;
 
 private:
+    void drawTabPane(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
     void drawGroupBoxFrame(const QStyleOption* option, QPainter* painter,
                            const QWidget* widget) const;
 

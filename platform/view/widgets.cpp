@@ -1,6 +1,7 @@
 #include "platform/view/widgets.h"
 
 #include "platform/view/accessibility.h"
+#include "platform/view/painting.h"
 #include "platform/view/pictures.h"
 
 #include <QAbstractButton>
@@ -246,17 +247,18 @@ void Picture::paintEvent(QPaintEvent* event) {
         m_ratio = ratio;
     }
     QPainter p(this);
-    if (m_mostlyCovered)
-        p.setClipRegion(shown);
-    if (m_stretched) {
-        // Smoothed only where the painter must scale it: a picture decoded at the
-        // pixels it covers is laid down as it is, also at a fractional position.
-        p.setRenderHint(QPainter::SmoothPixmapTransform, m_pixmap.size() != covered);
-        p.drawPixmap(rect(), m_pixmap);
-    } else {
-        p.setRenderHint(QPainter::SmoothPixmapTransform, m_pixmap.devicePixelRatio() != ratio);
-        p.drawPixmap(0, 0, m_pixmap);
-    }
+    // Smoothed only where the painter must scale it: a picture decoded at the pixels
+    // it covers is laid down as it is, also at a fractional position.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, m_stretched
+                                                         ? m_pixmap.size() != covered
+                                                         : m_pixmap.devicePixelRatio() != ratio);
+    const auto draw = [&] {
+        if (m_stretched)
+            p.drawPixmap(rect(), m_pixmap);
+        else
+            p.drawPixmap(0, 0, m_pixmap);
+    };
+    drawRectByRect(&p, draw, m_mostlyCovered ? shown : QRegion());
 }
 
 void Picture::resizeEvent(QResizeEvent*) {
