@@ -16,7 +16,9 @@ namespace mavu::ui {
 // every fill of 96 rows or more to its thread pool in pieces and waits for them;
 // on a busy machine those handoffs cost more than the fill. A band is a rectangle
 // of fewer rows, filled at once. Every pixel is painted once, as it would be
-// under the whole clip.
+// under the whole clip, but one: a picture laid down unscaled and unsmoothed with
+// an edge on a half pixel covers the pixel on that edge, as Qt draws it under a
+// rectangle; under a region Qt left that pixel to what lies behind.
 void drawRectByRect(QPainter* painter, const std::function<void()>& draw,
                     const QRegion& within = {});
 
