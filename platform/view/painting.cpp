@@ -11,7 +11,7 @@ void drawRectByRect(QPainter* painter, const std::function<void()>& draw, const 
     // What may be painted, in the device's pixels: the part of the control that no
     // opaque control covers, and within that what the caller asks for.
     const QPaintEngine* engine = painter->paintEngine();
-    const QTransform& toDevice = painter->deviceTransform();
+    const QTransform toDevice = painter->deviceTransform();
     if (!engine || painter->hasClipping() || toDevice.type() > QTransform::TxScale) {
         painter->save();
         if (!within.isEmpty())
