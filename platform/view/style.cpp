@@ -85,21 +85,21 @@ int Style::pixelMetric(PixelMetric metric, const QStyleOption* option,
 
 void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                           const QWidget* widget) const {
-    if (element == PE_FrameGroupBox) {
+    switch (element) {
+    case PE_FrameGroupBox:
         drawGroupBoxFrame(option, painter, widget);
-        return;
-    }
-    if (element != PE_FrameTabWidget) {
+        break;
+    case PE_FrameTabWidget:
+        drawRectByRect(painter, [&] { drawTabPane(option, painter, widget); });
+        break;
+    default:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-        return;
     }
-    drawRectByRect(painter, [&] { drawTabPane(option, painter, widget); });
 }
 
 void Style::drawTabPane(const QStyleOption* option, QPainter* painter,
                         const QWidget* widget) const {
-    const PrimitiveElement element = PE_FrameTabWidget;
-    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    QProxyStyle::drawPrimitive(PE_FrameTabWidget, option, painter, widget);
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     if (ratio <= 1.0)
         return;
@@ -122,7 +122,7 @@ void Style::drawTabPane(const QStyleOption* option, QPainter* painter,
         painter->save();
         painter->setClipRect(outer.half, Qt::IntersectClip);
         painter->translate(outer.shift);
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        QProxyStyle::drawPrimitive(PE_FrameTabWidget, option, painter, widget);
         painter->restore();
     }
 }

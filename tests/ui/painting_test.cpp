@@ -80,16 +80,11 @@ QPixmap detailed(QSize size) {
     return QPixmap::fromImage(image);
 }
 
-QStyle& fusion() {
-    static const std::unique_ptr<QStyle> style(QStyleFactory::create(QStringLiteral("Fusion")));
-    return *style;
-}
-
-void drawFrame(QStyle::PrimitiveElement frame, QPainter& p, QWidget& w) {
+void drawFrame(const QStyle& style, QStyle::PrimitiveElement frame, QPainter& p, QWidget& w) {
     QStyleOptionFrame option;
     option.initFrom(&w);
     option.rect = w.rect().adjusted(4, 12, -3, -5);
-    fusion().drawPrimitive(frame, &option, &p, &w);
+    style.drawPrimitive(frame, &option, &p, &w);
 }
 
 } // namespace
@@ -110,11 +105,12 @@ private slots:
             const qreal ratio = p.device()->devicePixelRatioF();
             p.drawPixmap(w.rect(), detailed((QSizeF(w.size()) * ratio).toSize()));
         };
-        const Content groupBox = [](QPainter& p, QWidget& w) {
-            drawFrame(QStyle::PE_FrameGroupBox, p, w);
+        const QStyle* fusion = m_fusion.get();
+        const Content groupBox = [fusion](QPainter& p, QWidget& w) {
+            drawFrame(*fusion, QStyle::PE_FrameGroupBox, p, w);
         };
-        const Content tabPane = [](QPainter& p, QWidget& w) {
-            drawFrame(QStyle::PE_FrameTabWidget, p, w);
+        const Content tabPane = [fusion](QPainter& p, QWidget& w) {
+            drawFrame(*fusion, QStyle::PE_FrameTabWidget, p, w);
         };
         QRegion within(10, 5, 200, 150);
         within += QRect(60, 150, 150, 140);
@@ -159,6 +155,10 @@ private slots:
         QCOMPARE(image.pixelColor(10, 50), QColor(Qt::white));
         QCOMPARE(image.pixelColor(40, 150), QColor(Qt::white));
     }
+
+private:
+    // Owned here, so that it goes before the application does.
+    const std::unique_ptr<QStyle> m_fusion{QStyleFactory::create(QStringLiteral("Fusion"))};
 };
 
 QTEST_MAIN(PaintingTest)
