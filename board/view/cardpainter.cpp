@@ -1,6 +1,7 @@
 #include "board/view/cardpainter.h"
 
 #include "catalogue/model/catalogue.h"
+#include "platform/view/smallscale.h"
 
 #include <QColor>
 #include <QFont>
@@ -194,6 +195,7 @@ QImage paintCard(int book, CardKind kind, qreal devicePixelRatio) {
     const Look look = lookOf(kind, sectionOf(std::clamp(book, 1, kBookCount)));
 
     QPainter p(&picture);
+    scalePainterBelowOne(p);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
