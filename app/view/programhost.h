@@ -31,6 +31,9 @@ public:
     // screen's available area; 0 when it fits as it is.
     double scaleFactorToFit() const;
 
+    // Every deal and exercise task from now on as in any other run with this seed.
+    void fixRandomSeed(unsigned seed) { m_random.fixSeed(seed); }
+
     MainWindow& mainWindow() { return m_main; }
     BookListWindow* bookList();
     NotesWindow* notes();

@@ -1,6 +1,7 @@
 #include "platform/view/smallscale.h"
 
 #include <QApplication>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -49,28 +50,37 @@ private:
     }
 
     bool paintScaled(QWidget* widget, QPaintEvent* event) {
-        const qreal ratio = widget->devicePixelRatioF();
-        if (ratio >= 1 || widget == m_painting)
+        if (widget == m_painting || widget->devicePixelRatioF() >= 1)
             return false;
-        QWidget* outer = m_painting;
-        m_painting = widget;
-        {
-            QPainter painter(widget);
+        QPainter painter(widget);
+        // Where the paint goes: the window's backing store, or a picture a caller
+        // renders the widget into (at ratio 1 that one is painted as Qt does).
+        const QPaintDevice* target =
+            painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+        const qreal ratio = target ? target->devicePixelRatioF() : 1.0;
+        if (ratio < 1) {
             // The painter puts the widget at its offset in the window unscaled; the
             // backing store has it at the offset times the ratio.
             const QTransform unscaled = painter.deviceTransform();
             painter.setWorldTransform(QTransform(ratio, 0, 0, ratio, unscaled.dx() * (ratio - 1),
                                                  unscaled.dy() * (ratio - 1)));
-            if (widget->property(kFillsBackground).toBool()) {
-                for (const QRect& r : event->region())
-                    painter.fillRect(r, widget->palette().brush(widget->backgroundRole()));
-            }
-            // The widget paints itself, without its children, through this painter:
-            // Qt passes a painter's transform on to what render() paints.
-            widget->setAttribute(Qt::WA_WState_InPaintEvent, false);
-            widget->render(&painter, QPoint(), event->region(), {});
-            widget->setAttribute(Qt::WA_WState_InPaintEvent, true);
         }
+        if (widget->property(kFillsBackground).toBool()) {
+            for (const QRect& r : event->region())
+                painter.fillRect(r, widget->palette().brush(widget->backgroundRole()));
+        }
+        if (ratio >= 1) {
+            painter.end(); // the widget's own painter comes next
+            return false;
+        }
+        QWidget* outer = m_painting;
+        m_painting = widget;
+        // The widget paints itself, without its children, through this painter: Qt
+        // passes a painter's transform on to what render() paints. The widget is in
+        // its paint event already, which render() would take for a recursion.
+        widget->setAttribute(Qt::WA_WState_InPaintEvent, false);
+        widget->render(&painter, QPoint(), event->region(), {});
+        widget->setAttribute(Qt::WA_WState_InPaintEvent, true);
         m_painting = outer;
         return true;
     }
