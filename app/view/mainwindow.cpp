@@ -31,6 +31,10 @@ namespace {
 // Colours of the layout.
 const QColor kCheckIdle(193, 198, 111);
 
+// The "click" label's place in the layout: beyond the window's normal size, so that
+// it shows only in a larger window; there it stays above the status bar.
+constexpr QPoint kClickLabelPlace(888, 712);
+
 Panel* numberDisplay(QWidget* parent, const char* name, QRect geometry, const QFont& font,
                      const QColor& digits) {
     auto* p = add<Panel>(parent, name, geometry);
@@ -104,8 +108,8 @@ MainWindow::MainWindow() {
     setScreenReaderRole(notice, QAccessible::AlertMessage);
     notice->hide();
 
-    auto* click =
-        add<ClickLabel>(m_client, "Label3", QRect(888, 712, 30, 17), QStringLiteral("click"));
+    auto* click = add<ClickLabel>(m_client, "Label3", QRect(kClickLabelPlace, QSize(30, 17)),
+                                  QStringLiteral("click"));
     click->setFont(times(15));
     setTextColour(click, kGrey);
 
@@ -387,6 +391,10 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     auto* last = m_statusBar->findChild<QLabel*>(QStringLiteral("StatusBar1.2"));
     last->setGeometry(last->x(), 0, qMax(0, area.width() - last->x()), 19);
     m_statusBar->raise();
+    auto* click = m_client->findChild<ClickLabel*>(QStringLiteral("Label3"));
+    click->move(
+        kClickLabelPlace.x(),
+        qMin(kClickLabelPlace.y(), area.height() - m_statusBar->height() - click->height()));
     if (m_background->property("mavuFillsClientArea").toBool())
         m_background->setGeometry(m_client->rect());
     // A normal window dragged to another size goes back to its own. Checked after

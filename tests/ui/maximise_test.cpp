@@ -1,7 +1,8 @@
 // The main window on a desktop with a real window manager (run by
 // scripts/with-desktop): it can be maximised and restored, the maximised window
 // frames the unmoved controls with the background picture and the status bar, and
-// at its normal size the window cannot be dragged to another size.
+// at its normal size the window cannot be dragged to another size. Run on a large
+// screen and, scaled to fit, on a laptop's screen with a panel.
 #include "app/model/program.h"
 #include "app/view/programhost.h"
 #include "tests/ui/windowtest.h"
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProcess>
+#include <QScreen>
 #include <QtTest>
 
 using mavu::ui::ProgramHost;
@@ -20,6 +22,7 @@ private slots:
     void initTestCase();
     void maximiseAndRestore();
     void theNormalSizeStaysWhenDraggedAtTheEdges();
+    void restoredAsItWas();
 };
 
 namespace {
@@ -83,7 +86,8 @@ void MaximiseTest::maximiseAndRestore() {
 
     setMaximised(main, true);
     QTRY_VERIFY(main.windowState() & Qt::WindowMaximized);
-    QTRY_VERIFY(client->width() > 918 && client->height() > 729);
+    // Larger than at the normal size, and wide enough for the "click" label.
+    QTRY_VERIFY(client->width() > 918 && client->height() > normalClient.height());
     QTest::qWait(200); // nothing takes the size back
     QVERIFY(main.isMaximized());
 
@@ -98,21 +102,28 @@ void MaximiseTest::maximiseAndRestore() {
     QCOMPARE(background->geometry(), client->rect());
     QVERIFY(background->isVisible());
     // Where no control covers it the picture shows, out to the far corner.
-    const QList<QPoint> bare = {{client->width() - 20, 40},
-                                {client->width() - 20, client->height() - 40},
-                                {40, client->height() - 40}};
+    QList<QPoint> bare;
+    for (QPoint at : {QPoint(client->width() - 20, 40),
+                      QPoint(client->width() - 20, client->height() - 40),
+                      QPoint(40, client->height() - 40)})
+        if (client->childAt(at) == background)
+            bare << at;
+    QVERIFY(!bare.isEmpty());
     const QImage withPicture = client->grab().toImage();
 
-    // "click" lies in the window now, and toggles the picture.
+    // "click" lies in the window now, above the status bar, and toggles the picture.
     QWidget* click = control("Label3");
     QVERIFY(client->rect().contains(click->geometry()));
+    QVERIFY(!click->geometry().intersects(status->geometry()));
     QVERIFY(click->isVisible());
     clickAt(main, click);
     QVERIFY(!background->isVisible());
     const QImage withoutPicture = client->grab().toImage();
-    for (QPoint at : bare)
-        QVERIFY2(withPicture.pixel(at) != withoutPicture.pixel(at),
+    for (QPoint at : bare) {
+        const QPoint pixel = (QPointF(at) * withPicture.devicePixelRatio()).toPoint();
+        QVERIFY2(withPicture.pixel(pixel) != withoutPicture.pixel(pixel),
                  qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+    }
     // A start press leaves the picture as it is in a maximised window...
     pressStart(main);
     QVERIFY(!background->isVisible());
@@ -147,6 +158,35 @@ void MaximiseTest::theNormalSizeStaysWhenDraggedAtTheEdges() {
     QTRY_COMPARE(main.size(), normal);
     QCOMPARE(main.clientArea()->size(), QSize(mavu::kClientWidth, mavu::kClientHeight));
     QVERIFY(!main.isMaximized());
+}
+
+// Maximised and restored, the window shows on the screen what it showed before:
+// nothing of the larger window is left over, nothing is missing.
+void MaximiseTest::restoredAsItWas() {
+    auto host = mavu::test::startedProgram();
+    auto& main = host->mainWindow();
+    // What the X server shows of the window: the real pixels, not a repaint.
+    const auto onScreen = [&] {
+        QCoreApplication::processEvents();
+        return main.screen()->grabWindow(main.winId()).toImage();
+    };
+    QTest::qWait(200);
+    const QImage before = onScreen();
+
+    setMaximised(main, true);
+    QTRY_VERIFY(main.windowState() & Qt::WindowMaximized);
+    QTest::qWait(300);
+    setMaximised(main, false);
+    QTRY_VERIFY(!(main.windowState() & Qt::WindowMaximized));
+    QTRY_COMPARE(main.size(), before.deviceIndependentSize().toSize());
+    QTest::qWait(300);
+    const QImage after = onScreen();
+    QCOMPARE(after.size(), before.size());
+    int differing = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            differing += before.pixel(x, y) != after.pixel(x, y);
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
 }
 
 QTEST_MAIN(MaximiseTest)
