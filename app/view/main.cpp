@@ -34,11 +34,13 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("de.lorvek.Mavu"));
     mavu::ui::ProgramHost::prepareApplication();
 
+    // A window too large for the screen starts the program again scaled, before
+    // anything is built; one a few pixels too tall gives them up at its bottom.
+    const mavu::ui::WindowFit fit = mavu::ui::ProgramHost::fitToScreen();
+    if (fit.scaleFactor > 0 && !qEnvironmentVariableIsSet(kScaledToFit))
+        restartScaled(fit.scaleFactor, arguments);
     mavu::ui::ProgramHost host;
-    host.create();
-    if (const double factor = host.scaleFactorToFit();
-        factor > 0 && !qEnvironmentVariableIsSet(kScaledToFit))
-        restartScaled(factor, arguments);
+    host.trimBottom(fit.trim);
     host.start();
     return app.exec();
 }

@@ -118,16 +118,32 @@ MainWindow::MainWindow() {
     keepBackgroundBehind();
 }
 
-void MainWindow::buildMenu() {
-    // With their mnemonics: Alt+D and Alt+H open the menus.
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&Datei"));
+namespace {
+
+// The main menu, with its mnemonics: Alt+D and Alt+H open the menus.
+void fillMenuBar(QMenuBar* bar) {
+    QMenu* file = bar->addMenu(QStringLiteral("&Datei"));
     file->setObjectName(QStringLiteral("Datei1"));
     QAction* quit = file->addAction(QStringLiteral("&Beenden"));
     quit->setObjectName(QStringLiteral("Beenden1"));
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    QMenu* help = bar->addMenu(QStringLiteral("&Hilfe"));
     help->setObjectName(QStringLiteral("Hilfe2"));
     QAction* notes = help->addAction(QStringLiteral("H&inweise"));
     notes->setObjectName(QStringLiteral("Hinweise1"));
+}
+
+} // namespace
+
+void MainWindow::buildMenu() {
+    fillMenuBar(menuBar());
+}
+
+QSize MainWindow::sizeFor(QSize clientSize) {
+    // The menu bar as the window makes it, measured alone.
+    QMenuBar bar;
+    bar.setFont(times(16));
+    fillMenuBar(&bar);
+    return clientSize + QSize(0, bar.sizeHint().height());
 }
 
 void MainWindow::buildKeys() {
@@ -360,7 +376,7 @@ void MainWindow::setClientSize(int width, int height) {
     // the frame's edges are dragged to; only maximised does it grow, and then the
     // controls keep their places while the status bar and the background follow.
     // (A maximum size as well would leave the desktop nothing to maximise.)
-    m_client->setMinimumSize(width, height);
+    m_client->setMinimumSize(width, height - m_bottomTrim);
     adjustSize();
     m_normalSize = sizeHint();
     setMinimumSize(m_normalSize);

@@ -53,6 +53,15 @@ public:
     // The page in view is built before the window shows it.
     void setVisible(bool visible) override;
 
+    // The whole window at its normal size, before it is built: the client area of
+    // `clientSize` with the menu bar above it.
+    static QSize sizeFor(QSize clientSize);
+    // What the window's bottom may give up on a screen a few pixels too short: the
+    // face between the lowest controls and the status bar, nothing a player uses.
+    static constexpr int kSpareAtBottom = 10;
+    // The client area is that much lower than the layout's; the status bar moves up.
+    void setBottomTrim(int pixels) { m_bottomTrim = pixels; }
+
     QWidget& frameWidget() override { return *this; }
     void setClientSize(int width, int height) override;
     void stretchOverClientArea(QWidget* picture) override;
@@ -91,6 +100,7 @@ private:
     std::array<bool, 4> m_pageBuilt{};
     bool m_inputEnabled = true;
     QSize m_normalSize; // the whole window at its normal size
+    int m_bottomTrim = 0;
 };
 
 } // namespace mavu::ui

@@ -104,22 +104,22 @@ void ProgramHost::create() {
     }
 }
 
-double ProgramHost::scaleFactorToFit() const {
+WindowFit ProgramHost::fitToScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
-        return 0;
+        return {};
     const double ratio = screen->devicePixelRatio();
-    const QSize available = screen->availableGeometry().size() * ratio;
-    const double fitting = fittingRatio(m_main.size(), kAssumedFrame, available, ratio);
-    if (fitting >= ratio)
-        return 0;
-    // The factor already asked for takes part in the ratio; the new one replaces it.
+    QSize available = screen->availableGeometry().size() * ratio;
+    // Where the platform tells only the whole screen, the desktop's panels take part.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+        screen->availableGeometry() == screen->geometry())
+        available.rheight() -= kAssumedPanels;
     bool ok = false;
     double asked = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
     if (!ok || asked <= 0)
         asked = 1;
-    const double factor = std::floor(asked * fitting / ratio * 20 + 1e-6) / 20;
-    return std::max(factor, 0.05);
+    return fitWindow(MainWindow::sizeFor({kClientWidth, kClientHeight}), kAssumedFrame, available,
+                     ratio, asked, MainWindow::kSpareAtBottom);
 }
 
 void ProgramHost::start() {

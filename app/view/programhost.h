@@ -4,6 +4,7 @@
 
 #include "app/model/program.h"
 #include "app/view/mainwindow.h"
+#include "app/view/screenfit.h"
 #include "platform/view/qteventloop.h"
 #include "platform/view/qtplatform.h"
 #include "platform/view/widgetscreen.h"
@@ -27,9 +28,12 @@ public:
     // The first half of start(): the main window built, sized and placed, not yet
     // shown. start() calls it when it has not run.
     void create();
-    // The QT_SCALE_FACTOR at which the main window, with its frame, fits into the
-    // screen's available area; 0 when it fits as it is.
-    double scaleFactorToFit() const;
+    // How the main window, with its frame, fits into the primary screen's available
+    // area: as it is, a few pixels shorter, or at a smaller QT_SCALE_FACTOR. Known
+    // before anything is built, so that a start again at that factor costs little.
+    static WindowFit fitToScreen();
+    // Makes the window shorter by what fitToScreen() says, before create().
+    void trimBottom(int pixels) { m_main.setBottomTrim(pixels); }
 
     // Every deal and exercise task from now on as in any other run with this seed.
     void fixRandomSeed(unsigned seed) { m_random.fixSeed(seed); }

@@ -37,6 +37,7 @@ private slots:
     void statusBarAndCredits();
     void controlsAtStartUp();
     void bottomStripShowsAboveTheStatusBar();
+    void aWindowTrimmedToFitLosesNothing();
     void backgroundTogglesByClicks();
     void soundButtonsWithoutADevice();
     void theSoundDeviceIsAskedAfterTheFirstFrame();
@@ -83,6 +84,8 @@ void MainWindowTest::frameAndCaption() {
     // maximised window is larger (maximise_test).
     QCOMPARE(w.size(), w.minimumSize());
     QCOMPARE(w.clientArea()->size(), QSize(mavu::kClientWidth, mavu::kClientHeight));
+    // As large as the program reckons before it builds the window, to fit the screen.
+    QCOMPARE(w.size(), mavu::ui::MainWindow::sizeFor(w.clientArea()->size()));
     QVERIFY(!m_host->program().firstPaintPending());
     // The book list and the notes window exist from the start, hidden.
     QCOMPARE(m_host->bookList()->objectName(), QStringLiteral("TForm2"));
@@ -195,6 +198,34 @@ void MainWindowTest::bottomStripShowsAboveTheStatusBar() {
         const QRect r = widget(name)->geometry();
         QVERIFY2(r.bottom() < statusTop, name);
         QVERIFY2(r.right() < m_host->mainWindow().clientArea()->width(), name);
+    }
+}
+
+// On a screen a few pixels too short the window gives up its spare bottom: the
+// status bar moves up, and on every page every control still shows above it.
+void MainWindowTest::aWindowTrimmedToFitLosesNothing() {
+    m_host = std::make_unique<ProgramHost>();
+    m_host->trimBottom(mavu::ui::MainWindow::kSpareAtBottom);
+    m_host->start();
+    QVERIFY(mavu::test::waitForStartUp(*m_host));
+    QWidget* client = m_host->mainWindow().clientArea();
+    QCOMPARE(client->height(), mavu::kClientHeight - mavu::ui::MainWindow::kSpareAtBottom);
+    QWidget* status = widget("StatusBar1");
+    QCOMPARE(status->geometry().bottom(), client->height() - 1);
+    for (int page = 0; page < 4; ++page) {
+        m_host->mainWindow().pages()->setCurrentIndex(page);
+        for (QWidget* control : client->findChildren<QWidget*>()) {
+            // The strip's own face and the footers behind the controls may go.
+            const QString name = control->objectName();
+            if (!control->isVisibleTo(client) || control == status ||
+                status->isAncestorOf(control) || name == "Image8" || name == "Panel22" ||
+                name == "Panel18" || name == "Panel21" ||
+                control->mapTo(client, QPoint()).y() < 571)
+                continue;
+            const int bottom = control->mapTo(client, QPoint(0, control->height() - 1)).y();
+            QVERIFY2(bottom < status->y(),
+                     qPrintable(QStringLiteral("%1 on page %2").arg(name).arg(page)));
+        }
     }
 }
 

@@ -103,9 +103,9 @@ void MaximiseTest::maximiseAndRestore() {
     QVERIFY(background->isVisible());
     // Where no control covers it the picture shows, out to the far corner.
     QList<QPoint> bare;
-    for (QPoint at : {QPoint(client->width() - 20, 40),
-                      QPoint(client->width() - 20, client->height() - 40),
-                      QPoint(40, client->height() - 40)})
+    for (QPoint at :
+         {QPoint(client->width() - 20, 40), QPoint(client->width() - 20, client->height() - 40),
+          QPoint(40, client->height() - 40)})
         if (client->childAt(at) == background)
             bare << at;
     QVERIFY(!bare.isEmpty());

@@ -13,6 +13,8 @@ private slots:
     void placement();
     void ratio_data();
     void ratio();
+    void fit_data();
+    void fit();
 };
 
 void ScreenFitTest::placement_data() {
@@ -66,6 +68,45 @@ void ScreenFitTest::ratio() {
         QVERIFY(868 * got + 12 <= available.width() || available.width() < 100);
         QVERIFY(723 * got + 38 <= available.height() || available.height() < 100);
     }
+}
+
+void ScreenFitTest::fit_data() {
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<double>("asked");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<int>("trim");
+    // The window 868 x 723 with its frame of 12 x 38, and 10 spare pixels at its bottom.
+    QTest::newRow("fits") << QSize(1280, 1024) << 1.0 << 1.0 << 0.0 << 0;
+    QTest::newRow("one pixel short: trimmed") << QSize(1366, 723 + 37) << 1.0 << 1.0 << 0.0 << 1;
+    QTest::newRow("ten pixels short: trimmed") << QSize(1366, 723 + 28) << 1.0 << 1.0 << 0.0 << 10;
+    QTest::newRow("eleven pixels short: scaled")
+        << QSize(1366, 723 + 27) << 1.0 << 1.0 << 0.95 << 0;
+    QTest::newRow("1366 x 768 less a panel of 40") << QSize(1366, 728) << 1.0 << 1.0 << 0.95 << 0;
+    QTest::newRow("a few pixels short, too narrow: scaled")
+        << QSize(868 + 11, 723 + 37) << 1.0 << 1.0 << 0.95 << 0;
+    // At 1.5 a logical pixel is 1.5 on the screen: 4 logical pixels are 6 device pixels.
+    QTest::newRow("1.5, four pixels short: trimmed")
+        << QSize(1920, 1085 + 38 - 6) << 1.5 << 1.5 << 0.0 << 4;
+    QTest::newRow("1.5 on 1920 x 1080 less a panel of 40")
+        << QSize(1920, 1040) << 1.5 << 1.5 << 1.35 << 0;
+    // The desktop's own scale of 2 and a factor of 0.8 asked: 1.6 on the screen.
+    QTest::newRow("desktop at 2, asked 0.8") << QSize(2560, 1100) << 1.6 << 0.8 << 0.7 << 0;
+}
+
+void ScreenFitTest::fit() {
+    QFETCH(QSize, available);
+    QFETCH(double, ratio);
+    QFETCH(double, asked);
+    QFETCH(double, factor);
+    QFETCH(int, trim);
+    const WindowFit got = fitWindow(QSize(868, 723), kAssumedFrame, available, ratio, asked, 10);
+    QVERIFY2(qAbs(got.scaleFactor - factor) < 1e-9, qPrintable(QString::number(got.scaleFactor)));
+    QCOMPARE(got.trim, trim);
+    // What it gives does fit: trimmed, or at the new scale.
+    const double scale = got.scaleFactor > 0 ? ratio * got.scaleFactor / asked : ratio;
+    QVERIFY(868 * scale + 12 <= available.width() + 1e-6);
+    QVERIFY((723 - got.trim) * scale + 38 <= available.height() + 1e-6);
 }
 
 QTEST_MAIN(ScreenFitTest)
