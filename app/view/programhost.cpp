@@ -118,8 +118,15 @@ WindowFit ProgramHost::fitToScreen() {
     double asked = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
     if (!ok || asked <= 0)
         asked = 1;
-    return fitWindow(MainWindow::sizeFor({kClientWidth, kClientHeight}), kAssumedFrame, available,
-                     ratio, asked, MainWindow::kSpareAtBottom);
+    const auto fit = [&](QSize window) {
+        return fitWindow(window, kAssumedFrame, available, ratio, asked,
+                         MainWindow::kSpareAtBottom);
+    };
+    // Most screens take the window with any menu bar: then nothing is measured.
+    constexpr int kTallestMenuBar = 40;
+    if (fit({kClientWidth, kClientHeight + kTallestMenuBar}) == WindowFit{})
+        return {};
+    return fit(MainWindow::sizeFor({kClientWidth, kClientHeight}));
 }
 
 void ProgramHost::start() {
