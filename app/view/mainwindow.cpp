@@ -103,7 +103,7 @@ MainWindow::MainWindow() {
 
     auto* notice = add<Panel>(m_client, "Panel24", QRect(8, 24, 425, 33));
     notice->setCaption(QStringLiteral("zuerst \"Stop\" drücken!"));
-    notice->setTextColour(kRed);
+    notice->setTextColour(kReadableRed);
     notice->setFont(times(16));
     setScreenReaderRole(notice, QAccessible::AlertMessage);
     notice->hide();
@@ -229,7 +229,7 @@ void MainWindow::buildPage(int index) {
         footer = m_client->findChild<Panel*>(QStringLiteral("Panel18"));
         auto* author = add<QLabel>(footer, "Label_Autor", QRect(556, 71, 88, 15));
         author->setFont(times(12));
-        setTextColour(author, kSilver);
+        setTextColour(author, kQuietGrey);
         break;
     }
     case kExercisePage:
@@ -269,9 +269,9 @@ void MainWindow::buildBottomStrip() {
     lamp->setBevels(Bevel::None, Bevel::Lowered, 3);
     lamp->setColour(kCheckIdle);
     nameForScreenReaders(lamp, QStringLiteral("Prüfung"));
-    nameForScreenReaders(
-        numberDisplay(check, "Panel_Fehler_Cnt", QRect(254, 16, 43, 25), times(16, true), kRed),
-        QStringLiteral("Fehler"));
+    nameForScreenReaders(numberDisplay(check, "Panel_Fehler_Cnt", QRect(254, 16, 43, 25),
+                                       times(16, true), kReadableRed),
+                         QStringLiteral("Fehler"));
     nameForScreenReaders(numberDisplay(check, "Panel_Abzahl_Cnt", QRect(254, 48, 43, 25),
                                        times(16, true), Qt::black),
                          QStringLiteral("Gelegte Karten"));
@@ -287,14 +287,14 @@ void MainWindow::buildBottomStrip() {
     nameForScreenReaders(
         numberDisplay(help, "Panel_Hilfe_Cnt", QRect(107, 21, 43, 25), times(16, true), Qt::black),
         QStringLiteral("Hilfen"));
-    auto* bonus =
-        numberDisplay(help, "Panel_BonusPunkte", QRect(107, 52, 43, 19), times(12, true), kGrey);
+    auto* bonus = numberDisplay(help, "Panel_BonusPunkte", QRect(107, 52, 43, 19), times(12, true),
+                                kQuietGrey);
     bonus->setToolTip(QStringLiteral("Deine Bonuspunkte"));
     nameForScreenReaders(bonus, QStringLiteral("Bonuspunkte"));
     auto* bonusLabel =
         add<QLabel>(help, "Label109", QRect(104, 70, 48, 14), QStringLiteral("Startbonus"));
     bonusLabel->setFont(times(11));
-    setTextColour(bonusLabel, kSilver);
+    setTextColour(bonusLabel, kQuietGrey);
     auto* hint = add<QCheckBox>(help, "CheckBox_Hint_Allow", QRect(12, 60, 89, 17),
                                 QStringLiteral("Hint on"));
     hint->setFont(times(16));

@@ -727,6 +727,9 @@ void BoardGame::setCheckColour(Rgb colour) {
     Screen& screen = m_platform.screen;
     screen.setColour("Panel_Check", colour);
     const bool verdict = colour == kCheckRight || colour == kCheckWrong;
+    screen.setMark("Panel_Check", !verdict                ? Mark::None
+                                  : colour == kCheckRight ? Mark::Tick
+                                                          : Mark::Cross);
     screen.setAccessibleValue("Panel_Check", !verdict                ? kVerdictNone
                                              : colour == kCheckRight ? kVerdictRight
                                                                      : kVerdictWrong);

@@ -78,6 +78,10 @@ struct Rgb {
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
+// A sign drawn on a control beside its colour, so that what the colour says does
+// not rest on telling colours apart: a verdict's tick or cross.
+enum class Mark { None, Tick, Cross };
+
 enum class CardKind { Book, Writer };
 
 enum class WindowState { Normal, Minimised, Maximised };
@@ -98,6 +102,7 @@ public:
     virtual void setCaption(std::string_view widget, std::string_view text) = 0;
     virtual void setColour(std::string_view widget, Rgb colour) = 0;
     virtual void setTextColour(std::string_view widget, Rgb colour) = 0;
+    virtual void setMark(std::string_view widget, Mark mark) = 0;
     // Radio buttons and check boxes. Setting the state from here runs no handler;
     // where a programmatic change must act like a click the model calls the handler itself.
     virtual void setChecked(std::string_view widget, bool checked) = 0;

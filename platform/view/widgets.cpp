@@ -9,10 +9,13 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <QSizeF>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace mavu::ui {
 namespace {
@@ -177,6 +180,41 @@ void Panel::setBevels(Bevel outer, Bevel inner, int width) {
     update();
 }
 
+void Panel::setMark(Mark mark) {
+    if (mark == m_mark)
+        return;
+    m_mark = mark;
+    update();
+}
+
+namespace {
+
+// A tick or a cross in the middle of `area`, in thick dark strokes that stand out
+// from a green or a red alike, at any scale.
+void drawMark(QPainter& p, const QRectF& area, Mark mark) {
+    const qreal side = std::min(area.width(), area.height()) * 0.6;
+    const QRectF box(area.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+    QPen pen(QColor(20, 20, 20), std::max<qreal>(2.0, side / 7), Qt::SolidLine, Qt::RoundCap,
+             Qt::RoundJoin);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(pen);
+    if (mark == Mark::Tick) {
+        const QPointF points[] = {box.topLeft() + QPointF(0.05, 0.55) * side,
+                                  box.topLeft() + QPointF(0.38, 0.88) * side,
+                                  box.topLeft() + QPointF(0.95, 0.12) * side};
+        p.drawPolyline(points, 3);
+    } else if (mark == Mark::Cross) {
+        const qreal in = side * 0.12;
+        const QRectF x = box.adjusted(in, in, -in, -in);
+        p.drawLine(x.topLeft(), x.bottomRight());
+        p.drawLine(x.topRight(), x.bottomLeft());
+    }
+    p.restore();
+}
+
+} // namespace
+
 void Panel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QRect r = rect();
@@ -184,6 +222,8 @@ void Panel::paintEvent(QPaintEvent*) {
     if (m_outer != Bevel::None)
         r.adjust(1, 1, -1, -1);
     drawBevel(p, r, m_inner, m_bevelWidth, palette());
+    if (m_mark != Mark::None)
+        drawMark(p, QRectF(rect()), m_mark);
     if (!m_caption.isEmpty()) {
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(rect(), Qt::AlignCenter, m_caption);

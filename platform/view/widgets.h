@@ -3,6 +3,7 @@
 // stretched; and a label. Each reports a click, as the model's handlers expect.
 #pragma once
 
+#include "platform/model/platform.h"
 #include "platform/view/aside.h"
 #include "platform/view/pictures.h"
 
@@ -31,6 +32,12 @@ inline const QColor kAqua(0, 255, 255);
 inline const QColor kWhite(255, 255, 255);
 inline const QColor kMaroon(128, 0, 0);
 inline const QColor kCream(255, 251, 240);
+// Texts of lesser weight (credits, a caption beside a display): grey, but dark
+// enough to read on the face colour and on sky blue alike, at 4.5 : 1 and more.
+inline const QColor kQuietGrey(80, 80, 80);
+// Red text that reads on the face colour and on sky blue, at 4.5 : 1 and more;
+// pure red reaches 3.5 : 1 on the face and 2.4 : 1 on sky blue.
+inline const QColor kReadableRed(160, 0, 0);
 
 // The layout's main face, Times New Roman, or the installed face that stands in for it.
 QFont times(int pixels, bool bold = false);
@@ -100,6 +107,9 @@ public:
     void setColour(const QColor& colour);
     void setTextColour(const QColor& colour);
     void setBevels(Bevel outer, Bevel inner, int width = 1);
+    // A tick or a cross drawn in the middle, over the colour.
+    void setMark(Mark mark);
+    Mark mark() const { return m_mark; }
 
 signals:
     void clicked();
@@ -109,6 +119,7 @@ protected:
 
 private:
     QString m_caption;
+    Mark m_mark = Mark::None;
     Bevel m_outer = Bevel::Raised;
     Bevel m_inner = Bevel::None;
     int m_bevelWidth = 1;

@@ -245,6 +245,13 @@ void WidgetScreen::setColour(std::string_view name, Rgb colour) {
     });
 }
 
+void WidgetScreen::setMark(std::string_view name, Mark mark) {
+    whenThere(name, [mark](QWidget* w) {
+        if (auto* panel = qobject_cast<Panel*>(w))
+            panel->setMark(mark);
+    });
+}
+
 void WidgetScreen::setTextColour(std::string_view name, Rgb colour) {
     whenThere(name, [colour](QWidget* w) {
         QPalette pal = w->palette();

@@ -56,6 +56,7 @@ public:
     void setFocus(std::string_view widget) override;
     void setCaption(std::string_view widget, std::string_view text) override;
     void setColour(std::string_view widget, Rgb colour) override;
+    void setMark(std::string_view widget, Mark mark) override;
     void setTextColour(std::string_view widget, Rgb colour) override;
     void setChecked(std::string_view widget, bool checked) override;
     void setToolTipEnabled(std::string_view widget, bool enabled) override;

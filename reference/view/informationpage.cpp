@@ -150,11 +150,11 @@ void buildInformationPage(QWidget* page) {
     fittedLabel(panels.value(QStringLiteral("Panel_Schreiber")), "Label105", {28, 11},
                 QString::fromUtf8(" Schreiber            Tätigkeiten                          "
                                   "Vollend. der Schriften                 Schriften"),
-                headingFont, kGrey);
+                headingFont, kQuietGrey);
     fittedLabel(panels.value(QStringLiteral("Panel_Info4")), "Label1", {76, 8},
                 QString::fromUtf8("Genesis / Ruth              1.Chronika                         "
                                   "Lukas                              Matthäus   "),
-                headingFont, kGrey);
+                headingFont, kQuietGrey);
     panels.value(QStringLiteral("Panel_Bibelstruktur"))->raise();
 }
 

@@ -169,7 +169,7 @@ BookListWindow::BookListWindow(QWidget* owner)
     auto* mark = add<QLabel>(this, "Label1", QRect(253, 402, 33, 15), QStringLiteral("MavuII"));
     mark->setFont(times(12, true));
     QPalette markPal = mark->palette();
-    markPal.setColor(QPalette::WindowText, kGrey);
+    markPal.setColor(QPalette::WindowText, kQuietGrey);
     mark->setPalette(markPal);
     // The label takes the width of its text, as a classic label does. At this size
     // the text runs past the window's right edge from where the layout puts it, so

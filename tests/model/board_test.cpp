@@ -394,9 +394,11 @@ TEST_F(Board, RightAndWrongLayingsCountErrorsAndPraiseAtOnceAfterAWrongOne) {
     EXPECT_EQ(gri().Errors, 1);
     EXPECT_EQ(game().card(45).Correct, 0);
     EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{255, 0, 0}));
+    EXPECT_EQ(t.screen["Panel_Check"].mark, Mark::Cross); // not by its colour alone
     EXPECT_EQ(t.sound.played.back(), 5);
     t.dropOnPlace(40, 40); // right: the praise comes at once after a wrong laying
     EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{116, 200, 32}));
+    EXPECT_EQ(t.screen["Panel_Check"].mark, Mark::Tick);
     EXPECT_EQ(t.sound.played.back(), 6);
     EXPECT_EQ(game().rightStreak(), 0);
     // Back onto its own place, the wrong card is refused and judged again.
@@ -409,6 +411,7 @@ TEST_F(Board, RightAndWrongLayingsCountErrorsAndPraiseAtOnceAfterAWrongOne) {
     t.drop(42, 450, 100);
     EXPECT_EQ(gri().Errors, 3);
     EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{216, 219, 104}));
+    EXPECT_EQ(t.screen["Panel_Check"].mark, Mark::None);
 }
 
 TEST_F(Board, RepeatedWrongLayingsWarnMoreStrongly) {

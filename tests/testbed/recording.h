@@ -23,6 +23,7 @@ struct WidgetState {
     std::string caption;
     std::optional<Rgb> colour;
     std::optional<Rgb> textColour;
+    Mark mark = Mark::None;
     bool checked = false;
     bool toolTip = true;
     int page = 0;
@@ -56,6 +57,7 @@ public:
     }
     void setColour(std::string_view w, Rgb c) override { widget(w).colour = c; }
     void setTextColour(std::string_view w, Rgb c) override { widget(w).textColour = c; }
+    void setMark(std::string_view w, Mark m) override { widget(w).mark = m; }
     void setChecked(std::string_view w, bool c) override { widget(w).checked = c; }
     void setToolTipEnabled(std::string_view w, bool e) override { widget(w).toolTip = e; }
     void setCurrentPage(std::string_view w, int index) override { widget(w).page = index; }

@@ -26,6 +26,7 @@ private slots:
     void everyPictureIsSharp();
     void noBackgroundBesideThePages_data();
     void noBackgroundBesideThePages();
+    void theVerdictShowsBySignAsWellAsColour();
 };
 
 void PicturesTest::everyPictureIsSharp_data() {
@@ -138,6 +139,48 @@ void PicturesTest::noBackgroundBesideThePages() {
                                         .arg(first.y())
                                         .arg(screen.width())
                                         .arg(screen.height())));
+}
+
+// The check lamp shows its verdict by a sign too, for those who cannot tell its
+// green from its red: a tick, a cross, or no sign, each a shape of its own in
+// dark strokes that stand out from the lamp's colour.
+void PicturesTest::theVerdictShowsBySignAsWellAsColour() {
+    m_host->mainWindow().pages()->setCurrentIndex(1);
+    auto& screen = m_host->screen();
+    auto* lamp = widget(QStringLiteral("Panel_Check"));
+    // The dark pixels of the lamp's inside, as a mask.
+    const auto sign = [&](mavu::Rgb colour, mavu::Mark mark) {
+        screen.setColour("Panel_Check", colour);
+        screen.setMark("Panel_Check", mark);
+        const QImage image = lamp->grab().toImage();
+        const int edge = int(std::ceil(4 * image.devicePixelRatio())); // the bevel
+        QImage mask(image.size(), QImage::Format_Mono);
+        mask.fill(0);
+        for (int y = edge; y < image.height() - edge; ++y)
+            for (int x = edge; x < image.width() - edge; ++x)
+                if (qGray(image.pixel(x, y)) < 60)
+                    mask.setPixel(x, y, 1);
+        return mask;
+    };
+    const auto darkShare = [](const QImage& mask) {
+        int dark = 0;
+        for (int y = 0; y < mask.height(); ++y)
+            for (int x = 0; x < mask.width(); ++x)
+                dark += mask.pixelIndex(x, y);
+        return double(dark) / (mask.width() * mask.height());
+    };
+    const QImage none = sign({193, 198, 111}, mavu::Mark::None);
+    const QImage tick = sign({116, 200, 32}, mavu::Mark::Tick);
+    const QImage cross = sign({255, 0, 0}, mavu::Mark::Cross);
+    QCOMPARE(darkShare(none), 0.0);
+    QVERIFY2(darkShare(tick) > 0.04, qPrintable(QString::number(darkShare(tick))));
+    QVERIFY2(darkShare(cross) > 0.04, qPrintable(QString::number(darkShare(cross))));
+    // The same sign on either colour would tell nothing: the two differ in shape.
+    int apart = 0;
+    for (int y = 0; y < tick.height(); ++y)
+        for (int x = 0; x < tick.width(); ++x)
+            apart += tick.pixelIndex(x, y) != cross.pixelIndex(x, y);
+    QVERIFY(apart > 0.04 * tick.width() * tick.height());
 }
 
 QTEST_MAIN(PicturesTest)

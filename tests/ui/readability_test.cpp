@@ -5,6 +5,8 @@
 #include "platform/view/widgets.h"
 #include "tests/ui/programtest.h"
 
+#include <QFontInfo>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QStyle>
@@ -90,6 +92,28 @@ std::vector<OnPicture> textsOnPictures(QWidget* window) {
     return found;
 }
 
+// A text large enough to be held to 3 : 1: 24 pixels, or bold from 18.66 pixels.
+bool isLarge(const QFont& font) {
+    const int pixels = QFontInfo(font).pixelSize();
+    return pixels >= 24 || (font.bold() && pixels * 3 >= 56);
+}
+
+// The colour most of a rectangle of a picture shows: the ground a text lies on.
+QRgb groundOf(const QImage& image, const QRect& area) {
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y) & 0xffffff];
+    QRgb most = 0;
+    int mostCount = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > mostCount) {
+            most = it.key();
+            mostCount = it.value();
+        }
+    return most;
+}
+
 } // namespace
 
 class ReadabilityTest : public mavu::test::ProgramTest {
@@ -97,6 +121,8 @@ class ReadabilityTest : public mavu::test::ProgramTest {
 private slots:
     void textsStandOutFromTheirPictures_data();
     void textsStandOutFromTheirPictures();
+    void textsStandOutFromPlainGrounds_data();
+    void textsStandOutFromPlainGrounds();
 };
 
 void ReadabilityTest::textsStandOutFromTheirPictures_data() {
@@ -146,6 +172,74 @@ void ReadabilityTest::textsStandOutFromTheirPictures() {
     }
     for (const QString& name : expected)
         QVERIFY2(seen.contains(name), qPrintable(name + QStringLiteral(" lies on no picture")));
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
+}
+
+void ReadabilityTest::textsStandOutFromPlainGrounds_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("readingPage");
+    QTest::newRow("Hebrew board") << "main" << 0 << 0;
+    QTest::newRow("Greek board") << "main" << 1 << 0;
+    for (int reading = 0; reading < 4; ++reading)
+        QTest::addRow("information, reading page %d", reading) << "main" << 2 << reading;
+    QTest::newRow("exercises") << "main" << 3 << 0;
+    QTest::newRow("book list") << "book list" << -1 << 0;
+}
+
+// Every text of an enabled label or panel that lies on no picture stands out from
+// the plain ground it lies on: the face of the window, a panel's colour.
+void ReadabilityTest::textsStandOutFromPlainGrounds() {
+    QFETCH(QString, window);
+    QFETCH(int, page);
+    QFETCH(int, readingPage);
+    QWidget* shown = &m_host->mainWindow();
+    if (window == "book list") {
+        shown = m_host->bookList();
+    } else {
+        m_host->mainWindow().pages()->setCurrentIndex(page);
+        widget<QTabWidget>(QStringLiteral("PageControl2"))->setCurrentIndex(readingPage);
+        widget(QStringLiteral("Panel24"))->show(); // the notice, which shows now and then
+    }
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QCoreApplication::processEvents();
+    QStringList onPictures;
+    for (const OnPicture& t : textsOnPictures(shown))
+        onPictures << t.label;
+
+    const QImage image = shown->grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    QStringList faint;
+    int measured = 0;
+    for (QWidget* control : shown->findChildren<QWidget*>()) {
+        QString text;
+        QRect area;
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            text = label->text();
+            area = textRect(label);
+        } else if (auto* panel = qobject_cast<mavu::ui::Panel*>(control)) {
+            text = panel->caption();
+            area = panel->rect().adjusted(3, 3, -3, -3);
+        }
+        if (text.trimmed().isEmpty() || !control->isVisible() || !control->isEnabled() ||
+            control->window() != shown || onPictures.contains(control->objectName()) ||
+            control->visibleRegion().isEmpty())
+            continue;
+        const QRect there = QRectF(QPointF(control->mapTo(shown, area.topLeft())) * scale,
+                                   QSizeF(area.size()) * scale)
+                                .toRect() &
+                            image.rect();
+        if (there.isEmpty())
+            continue;
+        ++measured;
+        const double ink = luminance(control->palette().color(control->foregroundRole()).rgb());
+        const double reached = contrast(ink, luminance(groundOf(image, there)));
+        const double needed = isLarge(control->font()) ? 3.0 : 4.5;
+        if (reached < needed)
+            faint << QStringLiteral("%1 %2:1").arg(control->objectName()).arg(reached, 0, 'f', 2);
+    }
+    QVERIFY(measured > 0);
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
 }
 
