@@ -157,7 +157,8 @@ void buildExercisePage(QWidget* page) {
 
     auto* warning = add<Panel>(page, "Panel19", QRect(340, 44, 177, 41));
     warning->setColour(kRed);
-    warning->setTextColour(kBlue);
+    // Navy: blue on red reaches 2.2 : 1, navy 4 : 1.
+    warning->setTextColour(kNavy);
     warning->setFont(times(19, true));
     warning->setCaption(QStringLiteral("Bitte nicht raten!"));
     setScreenReaderRole(warning, QAccessible::AlertMessage);

@@ -199,7 +199,10 @@ void ReadabilityTest::textsStandOutFromPlainGrounds() {
     } else {
         m_host->mainWindow().pages()->setCurrentIndex(page);
         widget<QTabWidget>(QStringLiteral("PageControl2"))->setCurrentIndex(readingPage);
-        widget(QStringLiteral("Panel24"))->show(); // the notice, which shows now and then
+        // The notices, which show now and then.
+        widget(QStringLiteral("Panel24"))->show();
+        if (page == 3)
+            widget(QStringLiteral("Panel19"))->show();
     }
     shown->show();
     QVERIFY(QTest::qWaitForWindowExposed(shown));
