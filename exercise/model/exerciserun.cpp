@@ -3,6 +3,7 @@
 #include "catalogue/model/catalogue.h"
 #include "platform/model/timings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr std::string_view kReset = "00,0 sec";
 constexpr std::string_view kStartCaption = "Start Übung";
-constexpr int kTimeLimitTenths = timings::kTaskTimeLimitMs / 100; // 200
 constexpr int kBlockShort = 10;
 constexpr int kBlockLong = 20;
 
@@ -151,7 +151,7 @@ void ExerciseRun::Timer_UebungenTimer() {
     ++m_stopWatch;
     if (m_showStopWatch)
         m_platform.screen.setCaption("Label_UebungsUhr", FormatTenths(m_stopWatch));
-    if (m_stopWatch >= kTimeLimitTenths) {
+    if (const int limit = limitTenths(m_timeLimit); limit > 0 && m_stopWatch >= limit) {
         ++m_errorCount;
         ++m_timeoutsInBlock;
         // Comes back one to three tasks later, counted from this task as a wrong
@@ -182,8 +182,7 @@ void ExerciseRun::FinishTask(const std::string& name) {
     if (!finished) {
         m_sound.PlayWave("Sound1");
         m_pause.PauseMs(timings::kTaskSolvedPauseMs);
-        m_pause.PauseMs(timings::kPausePerAverageTenthMs *
-                        static_cast<int>(std::nearbyint(m_averageTime)));
+        m_pause.PauseMs(timings::kPausePerAverageTenthMs * pauseTenths());
         if (block != m_block)
             return; // stopped and a new block started meanwhile: that one goes on alone
         if (m_blockRunning) {
@@ -202,6 +201,16 @@ void ExerciseRun::FinishTask(const std::string& name) {
     screen.setCaption("Label_UebungsUhr", kReset);
     if (finished || !m_blockRunning)
         endBlock(finished);
+}
+
+int ExerciseRun::pauseTenths() const {
+    const int average = static_cast<int>(std::nearbyint(m_averageTime));
+    // A longer limit, or none, lets the average grow far beyond what 20 seconds
+    // allow: the pause grows with it only as far as it can at 20 seconds, so that
+    // one long task does not hold the next one up for minutes.
+    if (m_timeLimit == kDefaultTimeLimit)
+        return average;
+    return std::min(average, limitTenths(kDefaultTimeLimit));
 }
 
 void ExerciseRun::endBlock(bool finished) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "exercise/model/taskgenerator.h"
+#include "exercise/model/timelimit.h"
 #include "platform/model/pacedpause.h"
 #include "platform/model/platform.h"
 #include "sound/model/soundeffects.h"
@@ -39,6 +40,10 @@ public:
     void Button1Click();
     // The exercise page has been selected.
     void pageShown();
+    // The time a task may take, chosen on the tab (ComboBox_Zeitlimit) or by the
+    // start option; it holds from the next tick of the stop-watch on.
+    void setTimeLimit(TimeLimit limit) { m_timeLimit = limit; }
+    TimeLimit timeLimit() const { return m_timeLimit; }
 
     // "4,5 sec" from 45 tenths.
     static std::string FormatTenths(int tenths);
@@ -60,6 +65,8 @@ private:
     void FinishTask(const std::string& name);
     void stopBlock();
     void endBlock(bool finished);
+    // The average in tenths that the pause between tasks takes its length from.
+    int pauseTenths() const;
     void showErrors();
     std::string offerCaption(int slot) const;
 
@@ -89,6 +96,7 @@ private:
     bool m_tenTasks = false;      // RadioButton1 "10 Übungen"
     bool m_normal = true;         // RadioButton3 "normal"
     bool m_showStopWatch = false; // CheckBox1
+    TimeLimit m_timeLimit = kDefaultTimeLimit;
     bool m_instructionsShown = false;
 };
 

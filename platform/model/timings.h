@@ -28,8 +28,11 @@ inline constexpr int kWrongOfferPauseMs = 795;
 inline constexpr int kTaskSolvedPauseMs = 1400;
 inline constexpr int kPausePerAverageTenthMs = 18;
 inline constexpr int kBlockEndPauseMs = 1400;
-// Time limit of one exercise task.
+// Time limit of one exercise task, and the longer ones the player may choose instead.
 inline constexpr int kTaskTimeLimitMs = 20000;
+inline constexpr int kTaskTimeLimit40Ms = 40000;
+inline constexpr int kTaskTimeLimit60Ms = 60000;
+inline constexpr int kTaskTimeLimit200Ms = 200000;
 
 // From the end of the first frame to the work that waits for it: the sound device and
 // the hidden windows. Long enough for what the frame itself left to do (a repaint

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <utility>
 
@@ -158,6 +159,129 @@ const Penalty kPenalties[] = {
 
 INSTANTIATE_TEST_SUITE_P(WrongClicks, Penalties, ::testing::ValuesIn(kPenalties),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// The limits a player may choose, set before start-up as the start option sets
+// them. A task times out at its limit and not a tick before, and the timeout does
+// what it does at 20 seconds: an error, the book filled in, the task to come back.
+struct LimitCase {
+    TimeLimit limit;
+    int timesOutAt;    // ms after the task was shown
+    const char* shown; // the stop-watch display then
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) {
+    *os << "times out at " << c.timesOutAt << " ms";
+}
+
+struct TimedExercise : ::testing::Test {
+    explicit TimedExercise(TimeLimit limit) {
+        ex().setTimeLimit(limit);
+        t.start();
+        t.program.PageControl1Change(kExercisePage);
+        ex().CheckBox1Click(true);
+        t.run([&] { ex().Button_Uebung1Click(); });
+    }
+    ExerciseRun& ex() { return t.program.exercise(); }
+    int rightSlot() { return ex().generator().lastAnswerSlot; }
+    std::string shown(const char* w) { return t.screen[w].caption; }
+    TestProgram t;
+};
+
+class TimeLimits : public TimedExercise, public ::testing::WithParamInterface<LimitCase> {
+public:
+    TimeLimits() : TimedExercise(GetParam().limit) {}
+};
+
+TEST_P(TimeLimits, ATaskTimesOutAtTheChosenLimitAsItDoesAtTwentySeconds) {
+    const LimitCase& c = GetParam();
+    const TaskGenerator::Run run = ex().generator().CurrentRun;
+    const std::string gap(bookName(run[3]));
+    int completedBefore = -1, completedAfter = -1, errorsAfter = -1;
+    std::string gapAfter, errorsShown, stopWatchShown;
+    t.clock.at(c.timesOutAt, [&] { completedBefore = ex().completedTasks(); });
+    t.clock.at(c.timesOutAt + 1, [&] {
+        completedAfter = ex().completedTasks();
+        errorsAfter = ex().errorCount();
+        gapAfter = shown("Panel_Buch3");
+        errorsShown = shown("Label_Cnt_Fehler");
+        stopWatchShown = shown("Label_UebungsUhr");
+    });
+    t.clock.runUntil(c.timesOutAt + 1);
+    EXPECT_EQ(completedBefore, 0);
+    EXPECT_EQ(completedAfter, 1);
+    EXPECT_EQ(errorsAfter, 1);
+    EXPECT_EQ(errorsShown, "1");
+    EXPECT_EQ(gapAfter, gap); // filled in
+    EXPECT_EQ(stopWatchShown, c.shown);
+    EXPECT_EQ(ex().generator().RepeatRun, run); // comes back
+}
+
+const LimitCase kLimitCases[] = {
+    {TimeLimit::Seconds20, 20'000, "20,0 sec"},
+    {TimeLimit::Seconds40, 40'000, "40,0 sec"},
+    {TimeLimit::Seconds60, 60'000, "60,0 sec"},
+    {TimeLimit::Seconds200, 200'000, "200,0 sec"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Limits, TimeLimits, ::testing::ValuesIn(kLimitCases),
+                         [](const auto& info) {
+                             return "Seconds" + std::to_string(info.param.timesOutAt / 1000);
+                         });
+
+struct NoTimeLimit : TimedExercise {
+    NoTimeLimit() : TimedExercise(TimeLimit::None) {}
+};
+
+TEST_F(NoTimeLimit, ATaskWaitsForItsAnswerWhileTheStopWatchCountsTheRealTime) {
+    t.clock.runFor(600'000); // ten minutes
+    EXPECT_EQ(ex().completedTasks(), 0);
+    EXPECT_EQ(ex().errorCount(), 0);
+    EXPECT_EQ(shown("Panel_Buch3"), "");
+    EXPECT_EQ(shown("Label_UebungsUhr"), "600,0 sec");
+    EXPECT_TRUE(t.clock.isEnabled(TimerId::Timer_Uebungen));
+
+    // Answered at last: the average counts the whole time, while the pause before
+    // the next task grows only as far as it can at 20 seconds: 1400 + 18 × 200 ms.
+    const int answered = 600'000;
+    const int pause = timings::kTaskSolvedPauseMs + timings::kPausePerAverageTenthMs * 200;
+    int taskBefore = 0, taskAfter = 0;
+    t.clock.at(answered, [&] { ex().Panel_Buch3_1Click(rightSlot()); });
+    t.clock.at(answered + pause, [&] { taskBefore = ex().generator().TaskCount; });
+    t.clock.at(answered + pause + 1, [&] { taskAfter = ex().generator().TaskCount; });
+    t.clock.runUntil(answered + pause + 1);
+    EXPECT_EQ(ex().completedTasks(), 1);
+    EXPECT_EQ(ex().errorCount(), 0);
+    EXPECT_EQ(shown("Label_Uebung_DZeit"), "600 sec");
+    EXPECT_EQ(taskBefore, 1);
+    EXPECT_EQ(taskAfter, 2);
+}
+
+TEST_F(NoTimeLimit, ALimitChosenDuringATaskHoldsFromTheNextTick) {
+    t.clock.runFor(30'000);
+    ex().setTimeLimit(TimeLimit::Seconds20);
+    EXPECT_EQ(ex().completedTasks(), 0);
+    t.clock.runFor(100);
+    EXPECT_EQ(ex().completedTasks(), 1);
+    EXPECT_EQ(ex().errorCount(), 1);
+}
+
+TEST(TimeLimitOption, NamesTheLimitsAndNothingElse) {
+    struct Case {
+        const char* value;
+        std::optional<TimeLimit> limit;
+    };
+    const Case cases[] = {
+        {"20", TimeLimit::Seconds20}, {"40", TimeLimit::Seconds40},
+        {"60", TimeLimit::Seconds60}, {"200", TimeLimit::Seconds200},
+        {"off", TimeLimit::None},     {"30", std::nullopt},
+        {"0", std::nullopt},          {"", std::nullopt},
+        {"20s", std::nullopt},        {" 20", std::nullopt},
+        {"020", std::nullopt},        {"OFF", std::nullopt},
+        {"aus", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(timeLimitFromOption(c.value), c.limit) << '"' << c.value << '"';
+}
 
 TEST_F(Exercise, ThePauseBetweenTasksFollowsTheAverageAndTheNextTaskSoundsAgain) {
     // What a look at the tab finds at a moment: the task number and how often

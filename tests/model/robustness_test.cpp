@@ -175,6 +175,8 @@ private:
             pick(2) == 0 ? ex.RadioButton1Click() : ex.RadioButton2Click();
         else if (which == 8)
             pick(2) == 0 ? ex.RadioButton3Click() : ex.RadioButton4Click();
+        else if (pick(4) == 0)
+            ex.setTimeLimit(kTimeLimits[static_cast<std::size_t>(between(0, 4))]);
         else
             ex.CheckBox1Click(pick(2) == 0);
     }
