@@ -589,6 +589,7 @@ void MainWindow::bindPage(int index) {
         onExerciseClick(page, "CheckBox1", [&exercise](bool on) { exercise.CheckBox1Click(on); });
         onExerciseClick(page, "CheckBox2", [&exercise](bool on) { exercise.CheckBox2Click(on); });
         onExerciseClick(strip, "Button1", [&exercise] { exercise.Button1Click(); });
+        bindTimeLimitChoice(page, exercise);
         // One handler for the seven offers, told which one was clicked.
         for (int slot = 1; slot <= 7; ++slot)
             connect(page->findChild<Panel*>(QStringLiteral("Panel_Buch3_%1").arg(slot)),

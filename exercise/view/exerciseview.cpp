@@ -4,6 +4,7 @@
 #include "platform/view/widgets.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -11,6 +12,8 @@
 #include <QRadioButton>
 #include <QStringList>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace mavu::ui {
 namespace {
@@ -23,7 +26,8 @@ const QColor kOfferBlue(0x44, 0x8E, 0xFD); // the offers
 const QColor kRust(0xA9, 0x4F, 0x34);      // the instructions
 const QColor kShadow(0x46, 0x2C, 0x28);    // their shadow
 
-// The instructions as they stand, blanks at the line ends included.
+// The instructions as they stand, blanks at the line ends included. Lines 4 to 7
+// tell what the time limit does, at the 20 seconds the exercise starts with.
 const char* const kInstructions[] = {
     "",
     "Du musst aus den 7 Bibelbüchern, die senkrecht ",
@@ -53,6 +57,15 @@ const char* const kInstructions[] = {
 QLabel* title(QWidget* parent, const char* name, QPoint at, const QString& text,
               const QColor& colour) {
     return fittedLabel(parent, QString::fromLatin1(name), at, text, times(16, true), colour);
+}
+
+// A display's switch after its title: where the layout puts it, or further right
+// where the title's text reaches that far, so that the box leaves its last letter
+// whole.
+QCheckBox* checkBoxAfter(QLabel* title, const char* name, QRect designed) {
+    constexpr int kGap = 4;
+    designed.moveLeft(std::max(designed.left(), title->geometry().right() + 1 + kGap));
+    return add<QCheckBox>(title->parentWidget(), name, designed);
 }
 
 // The text of a small display, written by the model; the display's picture shows
@@ -107,10 +120,23 @@ void buildExercisePage(QWidget* page) {
     backdrop->setBevels(Bevel::Lowered, Bevel::None);
     add<Picture>(backdrop, "Image1", QRect(0, 0, 853, 525))
         ->setPicture(QStringLiteral("landscape.jpg"), true);
-    title(backdrop, "Label107", QPoint(578, 10), QStringLiteral("Stop-Uhr"), kCream);
-    add<QCheckBox>(backdrop, "CheckBox1", QRect(649, 14, 14, 11));
-    title(backdrop, "Label108", QPoint(688, 10), QStringLiteral("Durchschnitts-Zeit"), kCream);
-    add<QCheckBox>(backdrop, "CheckBox2", QRect(816, 14, 13, 11))->setChecked(true);
+    // The time a task may take, left of the displays that count it; first of the
+    // page's controls from the keyboard, as it is first from the left.
+    QLabel* limitTitle = title(backdrop, "Label_Zeitlimit", QPoint(16, 10),
+                               QStringLiteral("Zeit pro Aufgabe"), kCream);
+    auto* limits = add<QComboBox>(backdrop, "ComboBox_Zeitlimit", QRect(16, 39, 150, 30));
+    limits->setFont(times(16, true));
+    for (TimeLimit limit : kTimeLimits)
+        limits->addItem(timeLimitCaption(limit));
+    limitTitle->setBuddy(limits);
+    limits->setAccessibleName(limitTitle->text());
+
+    checkBoxAfter(title(backdrop, "Label107", QPoint(578, 10), QStringLiteral("Stop-Uhr"), kCream),
+                  "CheckBox1", QRect(649, 14, 14, 11));
+    checkBoxAfter(
+        title(backdrop, "Label108", QPoint(688, 10), QStringLiteral("Durchschnitts-Zeit"), kCream),
+        "CheckBox2", QRect(816, 14, 13, 11))
+        ->setChecked(true);
 
     // The instructions' shadow: under the displays and the offers, which the
     // instructions themselves cover.
@@ -177,11 +203,47 @@ void buildExercisePage(QWidget* page) {
     pal.setColor(QPalette::Base, kRust);
     pal.setColor(QPalette::Text, kWhite);
     instructions->setPalette(pal);
+    writeInstructions(page, kDefaultTimeLimit);
+    instructions->hide();
+}
+
+void writeInstructions(QWidget* page, TimeLimit limit) {
     QStringList lines;
     for (const char* line : kInstructions)
         lines << QString::fromUtf8(line);
-    instructions->setPlainText(lines.join(QLatin1Char('\n')));
-    instructions->hide();
+    // Lines 4 to 6 (from 0: 3 to 5) anew for another limit, in the same measure as
+    // the rest.
+    if (limit == TimeLimit::None) {
+        lines[3] = QStringLiteral("frei gelassene Feld hinein gehört. Dazu hast du so viel ");
+        lines[4] = QStringLiteral("Zeit, wie du brauchst. Wenn du das richtige Bibelbuch ");
+        lines[5] = QStringLiteral("gewählt hast, wird es eingesetzt und ");
+    } else if (limit != kDefaultTimeLimit) {
+        const QString seconds = QString::number(limitSeconds(limit));
+        for (int line : {3, 4})
+            lines[line].replace(QStringLiteral(" 20 "),
+                                QLatin1Char(' ') + seconds + QLatin1Char(' '));
+    }
+    page->findChild<QPlainTextEdit*>(QStringLiteral("Memo2"))
+        ->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void bindTimeLimitChoice(QWidget* page, ExerciseRun& exercise) {
+    // The choice the program started with is shown, and the player's is taken.
+    auto* limits = page->findChild<QComboBox*>(QStringLiteral("ComboBox_Zeitlimit"));
+    const auto chosen = std::find(kTimeLimits.begin(), kTimeLimits.end(), exercise.timeLimit());
+    limits->setCurrentIndex(static_cast<int>(chosen - kTimeLimits.begin()));
+    writeInstructions(page, exercise.timeLimit());
+    QObject::connect(limits, &QComboBox::currentIndexChanged, limits, [page, &exercise](int index) {
+        if (index < 0)
+            return;
+        exercise.setTimeLimit(kTimeLimits[static_cast<std::size_t>(index)]);
+        writeInstructions(page, exercise.timeLimit());
+    });
+}
+
+QString timeLimitCaption(TimeLimit limit) {
+    return limit == TimeLimit::None ? QStringLiteral("unbegrenzt")
+                                    : QStringLiteral("%1 Sekunden").arg(limitSeconds(limit));
 }
 
 void buildExerciseStrip(Panel* strip) {

@@ -5,6 +5,11 @@
 // carries the name the model knows it by.
 #pragma once
 
+#include "exercise/model/exerciserun.h"
+#include "exercise/model/timelimit.h"
+
+#include <QString>
+
 class QWidget;
 
 namespace mavu::ui {
@@ -16,5 +21,13 @@ void buildExercisePage(QWidget* page);
 
 // Adds the exercise's controls to its strip, which already holds its sound switch.
 void buildExerciseStrip(Panel* strip);
+
+// Lets the time limit's choice on the page set the exercise's limit, starting from
+// the one the exercise has.
+void bindTimeLimitChoice(QWidget* page, ExerciseRun& exercise);
+// The instructions on the page, telling the time a task may take.
+void writeInstructions(QWidget* page, TimeLimit limit);
+// How the time limit's choice names a limit: "20 Sekunden", …, "unbegrenzt".
+QString timeLimitCaption(TimeLimit limit);
 
 } // namespace mavu::ui

@@ -8,11 +8,15 @@
 #include "tests/ui/programtest.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(mavu::TimeLimit)
 
 using mavu::ui::Panel;
 using mavu::ui::ProgramHost;
@@ -22,11 +26,16 @@ class ExerciseViewTest : public mavu::test::ProgramTest {
 private slots:
     void geometry_data();
     void geometry();
+    void displaySwitchesLeaveTheirTitlesWhole_data();
+    void displaySwitchesLeaveTheirTitlesWhole();
     void stackingOrder();
     void instructions();
     void options_data();
     void options();
     void rightOfferFillsTheGap();
+    void timeLimitChosenFromTheKeyboard_data();
+    void timeLimitChosenFromTheKeyboard();
+    void timeLimitOfTheStartIsShown();
 
 private:
     // The main window's own controls only: the notes window, a child of it, has
@@ -44,10 +53,11 @@ void ExerciseViewTest::geometry_data() {
     const mavu::test::Placement rows[] = {
         {"Panel23", "TabSheet8", {4, 8, 853, 525}},
         {"Image1", "Panel23", {0, 0, 853, 525}},
+        {"Label_Zeitlimit", "Panel23", {16, 10, 0, 0}},
+        {"ComboBox_Zeitlimit", "Panel23", {16, 39, 150, 30}},
         {"Label107", "Panel23", {578, 10, 0, 0}},
         {"CheckBox1", "Panel23", {649, 14, 14, 11}},
         {"Label108", "Panel23", {688, 10, 0, 0}},
-        {"CheckBox2", "Panel23", {816, 14, 13, 11}},
         {"Panel_UebungsUhr", "TabSheet8", {557, 42, 116, 41}},
         {"Label_UebungsUhr", "Panel_UebungsUhr", {4, 8, 109, 26}},
         {"Panel_D_Uebungszeit", "TabSheet8", {705, 42, 116, 41}},
@@ -90,6 +100,34 @@ void ExerciseViewTest::geometry_data() {
 
 void ExerciseViewTest::geometry() {
     mavu::test::checkPlacement(&m_host->mainWindow());
+}
+
+void ExerciseViewTest::displaySwitchesLeaveTheirTitlesWhole_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QRect>("designed");
+    QTest::newRow("stop-watch") << "Label107"
+                                << "CheckBox1" << QRect(649, 14, 14, 11);
+    QTest::newRow("average") << "Label108"
+                             << "CheckBox2" << QRect(816, 14, 13, 11);
+}
+
+void ExerciseViewTest::displaySwitchesLeaveTheirTitlesWhole() {
+    QFETCH(QString, title);
+    QFETCH(QString, box);
+    QFETCH(QRect, designed);
+    auto* label = widget<QLabel>(title);
+    QWidget* check = widget(box);
+    QCOMPARE(check->parentWidget(), label->parentWidget());
+    // Right of the title's last letter, never left of where the layout puts it.
+    const int textEnd = label->x() + label->fontMetrics().horizontalAdvance(label->text());
+    QVERIFY2(check->x() > textEnd,
+             qPrintable(QStringLiteral("box at %1, text to %2").arg(check->x()).arg(textEnd)));
+    QVERIFY(!check->geometry().intersects(label->geometry()));
+    QVERIFY(check->x() >= designed.x());
+    QCOMPARE(check->y(), designed.y());
+    QCOMPARE(check->size(), designed.size());
+    QVERIFY(check->geometry().right() < check->parentWidget()->width());
 }
 
 void ExerciseViewTest::stackingOrder() {
@@ -224,6 +262,82 @@ void ExerciseViewTest::rightOfferFillsTheGap() {
     QCOMPARE(shownInPause, gap);
     QCOMPARE(exercise.completedTasks(), 1);
     QCOMPARE(exercise.errorCount(), 0);
+}
+
+void ExerciseViewTest::timeLimitChosenFromTheKeyboard_data() {
+    QTest::addColumn<int>("downs"); // Down presses on the choice
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<mavu::TimeLimit>("limit");
+    QTest::addColumn<QStringList>("told"); // instructions' lines 4 and 5
+    QTest::newRow("20 s") << 0 << "20 Sekunden" << mavu::TimeLimit::Seconds20
+                          << QStringList{"frei gelassene Feld hinein gehört. Dazu stehen dir 20 ",
+                                         "Sekunden zur Verfügung. Am Ende von je 20 Sekunden "};
+    QTest::newRow("40 s") << 1 << "40 Sekunden" << mavu::TimeLimit::Seconds40
+                          << QStringList{"frei gelassene Feld hinein gehört. Dazu stehen dir 40 ",
+                                         "Sekunden zur Verfügung. Am Ende von je 40 Sekunden "};
+    QTest::newRow("60 s") << 2 << "60 Sekunden" << mavu::TimeLimit::Seconds60
+                          << QStringList{"frei gelassene Feld hinein gehört. Dazu stehen dir 60 ",
+                                         "Sekunden zur Verfügung. Am Ende von je 60 Sekunden "};
+    QTest::newRow("200 s") << 3 << "200 Sekunden" << mavu::TimeLimit::Seconds200
+                           << QStringList{"frei gelassene Feld hinein gehört. Dazu stehen dir 200 ",
+                                          "Sekunden zur Verfügung. Am Ende von je 200 Sekunden "};
+    QTest::newRow("none") << 4 << "unbegrenzt" << mavu::TimeLimit::None
+                          << QStringList{"frei gelassene Feld hinein gehört. Dazu hast du so viel ",
+                                         "Zeit, wie du brauchst. Wenn du das richtige Bibelbuch "};
+}
+
+void ExerciseViewTest::timeLimitChosenFromTheKeyboard() {
+    QFETCH(int, downs);
+    QFETCH(QString, caption);
+    QFETCH(mavu::TimeLimit, limit);
+    QFETCH(QStringList, told);
+    showExercisePage();
+    auto* choice = widget<QComboBox>("ComboBox_Zeitlimit");
+    // Named for screen readers, and reached with Tab as the page's first control,
+    // before the stop-watch's switch to the right of it.
+    QCOMPARE(choice->accessibleName(), QStringLiteral("Zeit pro Aufgabe"));
+    QCOMPARE(choice->count(), 5);
+    m_host->mainWindow().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_host->mainWindow()));
+    m_host->mainWindow().pages()->tabBar()->setFocus();
+    QStringList walked;
+    while (walked.size() < 30 && !walked.contains(QStringLiteral("CheckBox1"))) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    QVERIFY2(walked.indexOf(choice->objectName()) >= 0 &&
+                 walked.indexOf(choice->objectName()) + 1 == walked.indexOf("CheckBox1"),
+             qPrintable(walked.join(QLatin1Char(' '))));
+    choice->setFocus();
+    for (int i = 0; i < downs; ++i)
+        QTest::keyClick(choice, Qt::Key_Down);
+    QCOMPARE(choice->currentText(), caption);
+    QCOMPARE(m_host->program().exercise().timeLimit(), limit);
+    const QStringList lines =
+        widget<QPlainTextEdit>("Memo2")->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 22);
+    QCOMPARE(lines.mid(3, 2), told);
+    // The lines keep to the memo's measure: none of them wraps.
+    auto* memo = widget<QPlainTextEdit>("Memo2");
+    const qreal measure = memo->viewport()->width() - 2 * memo->document()->documentMargin();
+    for (const QString& line : lines) {
+        const QString text = QString(line).remove(QRegularExpression(QStringLiteral("\\s+$")));
+        QVERIFY2(memo->fontMetrics().horizontalAdvance(text) <= measure, qPrintable(line));
+    }
+}
+
+void ExerciseViewTest::timeLimitOfTheStartIsShown() {
+    // As the start option sets it: before the program is created.
+    m_host.reset();
+    m_host = std::make_unique<ProgramHost>();
+    m_host->program().exercise().setTimeLimit(mavu::TimeLimit::Seconds60);
+    m_host->start();
+    QVERIFY(mavu::test::waitForStartUp(*m_host));
+    showExercisePage();
+    QCOMPARE(widget<QComboBox>("ComboBox_Zeitlimit")->currentText(), QStringLiteral("60 Sekunden"));
+    QCOMPARE(m_host->program().exercise().timeLimit(), mavu::TimeLimit::Seconds60);
+    QVERIFY(widget<QPlainTextEdit>("Memo2")->toPlainText().contains(
+        QStringLiteral("Am Ende von je 60 Sekunden")));
 }
 
 QTEST_MAIN(ExerciseViewTest)
