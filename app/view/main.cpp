@@ -1,4 +1,5 @@
 #include "app/model/program.h"
+#include "app/view/commandline.h"
 #include "app/view/programhost.h"
 
 #include <QApplication>
@@ -26,9 +27,10 @@ int main(int argc, char* argv[]) {
     // The menu bar stays in the window: a desktop's global menu would be looked up
     // on the session bus at every start, and the window is laid out with its bar.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    const mavu::ui::StartOptions options = mavu::ui::startOptions(argc, argv);
     // QApplication takes its own options out of argv; a restart passes them again.
     std::vector<char*> arguments(argv, argv + argc + 1);
-    QApplication app(argc, argv);
+    mavu::ui::DesktopApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromUtf8(mavu::kApplicationTitle.data()));
     // The desktop finds the menu entry, and with it the icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.lorvek.Mavu"));
@@ -41,6 +43,7 @@ int main(int argc, char* argv[]) {
         restartScaled(fit.scaleFactor, arguments);
     mavu::ui::ProgramHost host;
     host.trimBottom(fit.trim);
+    host.program().exercise().setTimeLimit(options.timeLimit);
     host.start();
     return app.exec();
 }
