@@ -107,6 +107,8 @@ public:
     // where a programmatic change must act like a click the model calls the handler itself.
     virtual void setChecked(std::string_view widget, bool checked) = 0;
     virtual void setToolTipEnabled(std::string_view widget, bool enabled) = 0;
+    // The tooltip's text; an empty text leaves the control without one.
+    virtual void setToolTip(std::string_view widget, std::string_view text) = 0;
     // Selects a page of a tab strip without running its change handler.
     virtual void setCurrentPage(std::string_view tabStrip, int index) = 0;
     // Keeps a picture stretched over the whole client area of its window.

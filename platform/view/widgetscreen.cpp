@@ -275,6 +275,10 @@ void WidgetScreen::setToolTipEnabled(std::string_view name, bool enabled) {
     whenThere(name, [enabled](QWidget* w) { w->setProperty("mavuToolTipOn", enabled); });
 }
 
+void WidgetScreen::setToolTip(std::string_view name, std::string_view text) {
+    whenThere(name, [t = toQString(text)](QWidget* w) { w->setToolTip(t); });
+}
+
 void WidgetScreen::setCurrentPage(std::string_view name, int index) {
     whenThere(name, [index](QWidget* w) {
         if (auto* tabs = qobject_cast<QTabWidget*>(w)) {

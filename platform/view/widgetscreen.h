@@ -60,6 +60,7 @@ public:
     void setTextColour(std::string_view widget, Rgb colour) override;
     void setChecked(std::string_view widget, bool checked) override;
     void setToolTipEnabled(std::string_view widget, bool enabled) override;
+    void setToolTip(std::string_view widget, std::string_view text) override;
     void setCurrentPage(std::string_view tabStrip, int index) override;
     void fillClientArea(std::string_view widget) override;
     void setAccessibleValue(std::string_view widget, std::string_view text) override;

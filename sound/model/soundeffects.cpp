@@ -29,6 +29,10 @@ void SoundEffects::deviceCountKnown(int count) {
     showSwitch("BitBtn_Sound", m_boardSoundOn);
     showSwitch("BitBtn_Sound2", m_boardSoundOn);
     enableSwitches(m_soundOn);
+    // A switch that cannot be pressed says why.
+    if (!m_soundOn)
+        for (std::string_view button : {"BitBtn_Sound", "BitBtn_Sound2"})
+            m_screen.setToolTip(button, kNoDeviceText);
     if (const int held = std::exchange(m_held, 0); held != 0 && m_soundOn)
         m_output.play(held);
 }

@@ -8,6 +8,8 @@
 namespace mavu {
 
 inline constexpr int kSoundCount = 8;
+// What the sound switches say when no output device was found.
+inline constexpr std::string_view kNoDeviceText = "Kein Gerät zur Tonausgabe gefunden";
 
 class SoundEffects {
 public:

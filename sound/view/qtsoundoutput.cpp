@@ -10,6 +10,33 @@
 
 namespace mavu::ui {
 
+namespace {
+
+QtMessageHandler g_passOn = nullptr;
+
+void dropSoundServerReport(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!text.startsWith(QLatin1String("PulseAudioService:")))
+        g_passOn(type, context, text);
+}
+
+// While the devices are asked for: Qt Multimedia reports a missing sound server
+// in a line of its own ("PulseAudioService: pa_context_connect() failed"), which
+// the program says in its own words instead.
+class QuietSoundServerReport {
+public:
+    QuietSoundServerReport() {
+        // Another thread may report meanwhile: the handler to pass on to is known
+        // before the filter takes over.
+        g_passOn = qInstallMessageHandler(nullptr);
+        qInstallMessageHandler(dropSoundServerReport);
+    }
+    ~QuietSoundServerReport() { qInstallMessageHandler(g_passOn); }
+    QuietSoundServerReport(const QuietSoundServerReport&) = delete;
+    QuietSoundServerReport& operator=(const QuietSoundServerReport&) = delete;
+};
+
+} // namespace
+
 QtSoundOutput::QtSoundOutput() : QtSoundOutput(programPluginFolders()) {}
 
 QtSoundOutput::QtSoundOutput(QStringList pluginFolders) : m_folders(std::move(pluginFolders)) {}
@@ -37,8 +64,13 @@ void QtSoundOutput::askDeviceCount(std::function<void(int)> answer) {
 int QtSoundOutput::open() {
     if (std::exchange(m_opened, true))
         return m_devices;
-    m_device = loadDevice();
-    m_devices = m_device ? m_device->outputDeviceCount() : 0;
+    {
+        const QuietSoundServerReport quiet;
+        m_device = loadDevice();
+        m_devices = m_device ? m_device->outputDeviceCount() : 0;
+    }
+    if (m_device && m_devices == 0)
+        qWarning("mavu: %s, Mavu spielt keine Klänge.", kNoDeviceText.data());
     if (m_answer)
         std::exchange(m_answer, nullptr)(m_devices);
     return m_devices;
@@ -59,7 +91,7 @@ std::unique_ptr<SoundDevice> QtSoundOutput::loadDevice() const {
     }
     if (tried.isEmpty())
         tried = QStringLiteral("%1 is not in %2").arg(file, m_folders.join(QStringLiteral(", ")));
-    qWarning("Mavu plays no sound: its sound plugin could not be loaded (%s).",
+    qWarning("mavu: Mavu spielt keine Klänge, sein Klangmodul lässt sich nicht laden (%s).",
              qUtf8Printable(tried));
     return nullptr;
 }

@@ -99,6 +99,7 @@ TEST_P(DeviceAnsweredLate, UntilTheAnswerTheButtonsWaitThenTheyShowTheDevice) {
     for (const char* button : {"BitBtn_Sound", "BitBtn_Sound2"}) {
         EXPECT_EQ(t.screen[button].caption, "Sound=on") << button;
         EXPECT_FALSE(t.screen[button].enabled) << button; // no click can race the answer
+        EXPECT_EQ(t.screen[button].toolTipText, "") << button;
     }
     EXPECT_TRUE(t.sound.played.empty());
 
@@ -111,6 +112,9 @@ TEST_P(DeviceAnsweredLate, UntilTheAnswerTheButtonsWaitThenTheyShowTheDevice) {
     for (const char* button : {"BitBtn_Sound", "BitBtn_Sound2"}) {
         EXPECT_EQ(t.screen[button].caption, a.caption) << button;
         EXPECT_EQ(t.screen[button].enabled, device) << button;
+        // A switch that cannot be pressed says why.
+        EXPECT_EQ(t.screen[button].toolTipText, device ? "" : "Kein Gerät zur Tonausgabe gefunden")
+            << button;
     }
     EXPECT_EQ(t.sound.played, a.held ? std::vector<int>{8} : std::vector<int>{});
 }

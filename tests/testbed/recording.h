@@ -26,6 +26,7 @@ struct WidgetState {
     Mark mark = Mark::None;
     bool checked = false;
     bool toolTip = true;
+    std::string toolTipText;
     int page = 0;
     bool fillsClientArea = false;
     std::string accessibleValue; // dropped by a new caption, as on the screen
@@ -60,6 +61,9 @@ public:
     void setMark(std::string_view w, Mark m) override { widget(w).mark = m; }
     void setChecked(std::string_view w, bool c) override { widget(w).checked = c; }
     void setToolTipEnabled(std::string_view w, bool e) override { widget(w).toolTip = e; }
+    void setToolTip(std::string_view w, std::string_view text) override {
+        widget(w).toolTipText = std::string(text);
+    }
     void setCurrentPage(std::string_view w, int index) override { widget(w).page = index; }
     void fillClientArea(std::string_view w) override { widget(w).fillsClientArea = true; }
     void setAccessibleValue(std::string_view w, std::string_view text) override {

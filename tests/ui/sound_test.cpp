@@ -17,6 +17,7 @@ private slots:
     void theStartUpSoundWaitsForTheFirstFrame();
     void withoutItsPluginTheProgramIsSilent_data();
     void withoutItsPluginTheProgramIsSilent();
+    void withoutASoundServerOneLineAndTheSwitchesSayWhy();
 
 private:
     bool m_server = false;
@@ -87,12 +88,35 @@ void SoundTest::withoutItsPluginTheProgramIsSilent() {
     mavu::ui::QtSoundOutput output({folder.path()});
     int answered = -1;
     output.askDeviceCount([&](int count) { answered = count; });
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("plays no sound"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("spielt keine Klänge"));
     QCOMPARE(output.open(), 0);
     QCOMPARE(answered, 0);
     output.play(8);
     QVERIFY(!output.isPlaying(8));
     QCOMPARE(output.open(), 0); // opened once: no second warning
+}
+
+void SoundTest::withoutASoundServerOneLineAndTheSwitchesSayWhy() {
+    if (m_server)
+        QSKIP("a sound server answers here; ctest runs this case without one as well");
+    // Qt Multimedia's own report of the missing server is not passed on: the
+    // program's one line stands in its place.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("PulseAudio|pa_context")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         "mavu: Kein Gerät zur Tonausgabe gefunden, Mavu spielt keine Klänge.");
+    mavu::ui::ProgramHost host;
+    host.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&host.mainWindow()));
+    QTRY_VERIFY(host.afterFirstFrameDone());
+    QTRY_VERIFY(!host.screen().lateToBuild()); // the exercise's switch too
+    QVERIFY(!host.program().sound().soundOn());
+    for (const char* name : {"BitBtn_Sound", "BitBtn_Sound2"}) {
+        auto* button = host.mainWindow().findChild<QAbstractButton*>(QString::fromLatin1(name));
+        QVERIFY2(button, name);
+        QVERIFY(!button->isEnabled());
+        QCOMPARE(button->text(), QStringLiteral("Sound=off"));
+        QCOMPARE(button->toolTip(), QStringLiteral("Kein Gerät zur Tonausgabe gefunden"));
+    }
 }
 
 QTEST_MAIN(SoundTest)
