@@ -1,6 +1,9 @@
 # Mavu: `make run` and `make test` set up a fresh Debian 12 machine by themselves.
 .PHONY: run build test bench stress package deps resources format clean
 
+# The builds' own makes, under this one, do not announce each folder they enter.
+MAKEFLAGS += --no-print-directory
+
 deps:
 	@scripts/install-deps
 
@@ -8,11 +11,14 @@ build: deps
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default
 
-# The optimised build of the program alone, as it is installed.
+# The optimised build of the program alone, as it is installed. The release build
+# reports no steps, only what goes wrong: with nothing to build, the window is all
+# there is to see.
 run: deps
+	@[ -x build-release/bin/mavu ] || echo "Mavu wird gebaut; beim ersten Mal dauert das einige Minuten."
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release --target mavu
-	build-release/bin/mavu
+	@build-release/bin/mavu
 
 test: build
 	@scripts/run-tests

@@ -128,8 +128,8 @@ void buildExercisePage(QWidget* page) {
     limits->setFont(times(16, true));
     for (TimeLimit limit : kTimeLimits)
         limits->addItem(timeLimitCaption(limit));
+    // Screen readers name the choice by its title, and read the chosen time.
     limitTitle->setBuddy(limits);
-    limits->setAccessibleName(limitTitle->text());
 
     checkBoxAfter(title(backdrop, "Label107", QPoint(578, 10), QStringLiteral("Stop-Uhr"), kCream),
                   "CheckBox1", QRect(649, 14, 14, 11));

@@ -26,8 +26,13 @@ std::string BookList::listEntry(int book) {
 }
 
 std::string BookList::bookLine(int book) {
-    return " " + std::string(bookName(book)) +
-           (book == 1 ? " erstellt von " : " geschrieben von ") + std::string(writerName(book));
+    // Appended piece by piece: where a string is put in front of a temporary one,
+    // GCC 12 warns, optimising, of an overlapping copy that cannot happen (-Wrestrict).
+    std::string line = " ";
+    line += bookName(book);
+    line += book == 1 ? " erstellt von " : " geschrieben von ";
+    line += writerName(book);
+    return line;
 }
 
 bool BookList::tickerRunning() const {

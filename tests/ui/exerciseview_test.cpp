@@ -8,6 +8,7 @@
 #include "tests/ui/programtest.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -293,9 +294,12 @@ void ExerciseViewTest::timeLimitChosenFromTheKeyboard() {
     QFETCH(QStringList, told);
     showExercisePage();
     auto* choice = widget<QComboBox>("ComboBox_Zeitlimit");
-    // Named for screen readers, and reached with Tab as the page's first control,
-    // before the stop-watch's switch to the right of it.
-    QCOMPARE(choice->accessibleName(), QStringLiteral("Zeit pro Aufgabe"));
+    // Labelled for screen readers by its title, and reached with Tab as the page's
+    // first control, before the stop-watch's switch to the right of it.
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(choice);
+    const auto labels = read->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Zeit pro Aufgabe"));
     QCOMPARE(choice->count(), 5);
     m_host->mainWindow().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&m_host->mainWindow()));
@@ -312,6 +316,7 @@ void ExerciseViewTest::timeLimitChosenFromTheKeyboard() {
     for (int i = 0; i < downs; ++i)
         QTest::keyClick(choice, Qt::Key_Down);
     QCOMPARE(choice->currentText(), caption);
+    QCOMPARE(read->text(QAccessible::Value), caption);
     QCOMPARE(m_host->program().exercise().timeLimit(), limit);
     const QStringList lines =
         widget<QPlainTextEdit>("Memo2")->toPlainText().split(QLatin1Char('\n'));

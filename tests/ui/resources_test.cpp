@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QImageReader>
-#include <QtEndian>
 #include <QtTest>
 
 #include <utility>
@@ -38,23 +37,31 @@ void ResourcesTest::sounds() {
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray wav = f.readAll();
     QVERIFY(wav.startsWith("RIFF") && wav.mid(8, 4) == "WAVE");
-    quint16 format = 0, channels = 0, bits = 0;
-    quint32 rate = 0, dataBytes = 0;
+    // A little-endian number of `bytes` bytes at `at`; 0 past the end. Read byte by
+    // byte: through a pointer into the array, GCC 12 optimising with the sanitizers
+    // takes an empty array's one byte for the whole and warns (-Warray-bounds).
+    const auto littleEndian = [&wav](qsizetype at, int bytes) {
+        quint32 value = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            value = (value << 8) | quint8(at + i < wav.size() ? wav[at + i] : 0);
+        return value;
+    };
+    quint32 format = 0, channels = 0, bits = 0, rate = 0, dataBytes = 0;
     for (qsizetype at = 12; at + 8 <= wav.size();) {
         const QByteArray id = wav.mid(at, 4);
-        const quint32 size = qFromLittleEndian<quint32>(wav.constData() + at + 4);
-        const char* body = wav.constData() + at + 8;
+        const quint32 size = littleEndian(at + 4, 4);
+        const qsizetype body = at + 8;
         if (id == "fmt ") {
-            format = qFromLittleEndian<quint16>(body);
-            channels = qFromLittleEndian<quint16>(body + 2);
-            rate = qFromLittleEndian<quint32>(body + 4);
-            bits = qFromLittleEndian<quint16>(body + 14);
+            format = littleEndian(body, 2);
+            channels = littleEndian(body + 2, 2);
+            rate = littleEndian(body + 4, 4);
+            bits = littleEndian(body + 14, 2);
         } else if (id == "data") {
             dataBytes = size;
         }
         at += 8 + size + (size & 1);
     }
-    QCOMPARE(format, quint16(1)); // plain PCM, which every output plays
+    QCOMPARE(format, quint32(1)); // plain PCM, which every output plays
     QVERIFY(channels >= 1 && rate > 0 && (bits == 8 || bits == 16));
     const double ms = 1000.0 * dataBytes / (rate * channels * (bits / 8));
     QVERIFY2(std::abs(ms - lengthMs) <= 0.1 * lengthMs,
