@@ -140,13 +140,10 @@ void ReadabilityTest::textsStandOutFromTheirPictures_data() {
     QTest::newRow("Hebrew board") << 0 << hebrew + clock;
     QTest::newRow("Greek board") << 1 << greek + clock;
     QTest::newRow("exercises") << 3
-                               << QStringList{"Label107",
-                                              "Label108",
-                                              "Label_UebungsUhr",
-                                              "Label_Uebung_DZeit",
-                                              "Label_Uebung_Ergebniszeit",
-                                              "Label_Cnt_Ueb",
-                                              "Label_Cnt_Fehler"};
+                               << QStringList{"Label_Zeitlimit",    "Label107",
+                                              "Label108",           "Label_UebungsUhr",
+                                              "Label_Uebung_DZeit", "Label_Uebung_Ergebniszeit",
+                                              "Label_Cnt_Ueb",      "Label_Cnt_Fehler"};
 }
 
 void ReadabilityTest::textsStandOutFromTheirPictures() {
