@@ -6,6 +6,7 @@
 #include "board/view/cardwidget.h"
 #include "platform/model/timings.h"
 #include "platform/view/accessibility.h"
+#include "platform/view/focusframe.h"
 #include "platform/view/smallscale.h"
 #include "platform/view/style.h"
 #include "platform/view/widgets.h"
@@ -54,6 +55,7 @@ ProgramHost::~ProgramHost() = default;
 void ProgramHost::prepareApplication() {
     QApplication::setStyle(new Style);
     installSmallScalePainting();
+    installFocusFrame();
     // What screen readers read of the controls that paint their own text.
     installControlAccessibility();
     installBoardAccessibility();

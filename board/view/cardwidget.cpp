@@ -2,6 +2,7 @@
 
 #include "board/view/cardpainter.h"
 #include "catalogue/model/catalogue.h"
+#include "platform/view/focusframe.h"
 
 #include <QEventLoop>
 #include <QFrame>
@@ -94,13 +95,6 @@ void CardWidget::paintEvent(QPaintEvent*) {
     }
     QPainter p(this);
     p.drawPixmap(0, 0, m_picture);
-    if (hasFocus() && !m_keys) {
-        // The focus: a dark and a light dashed line, seen on every card picture.
-        p.setPen(QPen(Qt::black, 1, Qt::DashLine));
-        p.drawRect(rect().adjusted(1, 1, -2, -2));
-        p.setPen(QPen(Qt::white, 1, Qt::DashLine));
-        p.drawRect(rect().adjusted(2, 2, -3, -3));
-    }
 }
 
 void CardWidget::mousePressEvent(QMouseEvent* e) {
@@ -180,8 +174,10 @@ Screen::Drop CardWidget::keyboardDrop(const Screen::KeyboardTargets& keys) {
     pal.setColor(QPalette::WindowText, kCursorColour);
     m_cursorFrame->setPalette(pal);
     m_cursorFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // The keys and the pointer belong to the held card until it is let go.
+    // The keys and the pointer belong to the held card until it is let go; the
+    // place cursor shows where it is.
     setFocus(Qt::OtherFocusReason);
+    showOwnFocus(this, true);
     grabKeyboard();
     grabMouse();
     showCursor();
@@ -193,6 +189,7 @@ Screen::Drop CardWidget::keyboardDrop(const Screen::KeyboardTargets& keys) {
         return {{}, true};
     m_drag = nullptr;
     m_keys = nullptr;
+    showOwnFocus(this, false);
     delete m_cursorFrame;
     m_cursorFrame = nullptr;
     if (keyboardGrabber() == this)
