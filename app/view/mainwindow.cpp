@@ -9,12 +9,15 @@
 #include "reference/view/informationpage.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -24,6 +27,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <vector>
 
 namespace mavu::ui {
 namespace {
@@ -44,6 +48,45 @@ Panel* numberDisplay(QWidget* parent, const char* name, QRect geometry, const QF
     p->setFont(font);
     p->setCaption(QStringLiteral("00"));
     return p;
+}
+
+// Whether a control lies wholly under something opaque in front of it that is no
+// control itself: a panel stacked above it or above one of its parents, as a
+// footer lies over the bottom strip and a reading text over the three others.
+bool hiddenBehind(const QWidget* control) {
+    QRect part = control->rect();
+    for (const QWidget* w = control; !w->isWindow(); w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        part.translate(w->pos());
+        const QObjectList& stack = parent->children(); // later lies further in front
+        for (qsizetype i = stack.indexOf(const_cast<QWidget*>(w)) + 1; i < stack.size(); ++i) {
+            const auto* above = qobject_cast<const QWidget*>(stack[i]);
+            if (above && !above->isWindow() && above->isVisible() &&
+                !(above->focusPolicy() & Qt::TabFocus) &&
+                (above->autoFillBackground() || above->testAttribute(Qt::WA_OpaquePaintEvent)) &&
+                above->geometry().contains(part))
+                return true;
+        }
+        part &= parent->rect();
+        if (part.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// Of each group of radio buttons, the chosen one takes the group's Tab stop, as on
+// any desktop; Qt leaves it on the one that last had the focus, which the model's
+// choices (the board's own options put back) do not move.
+void stopOnChosenRadioButtons(QWidget* window) {
+    for (QRadioButton* chosen : window->findChildren<QRadioButton*>()) {
+        if (!chosen->isChecked() || !chosen->autoExclusive())
+            continue;
+        for (QRadioButton* r :
+             chosen->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            if (r->autoExclusive())
+                r->setFocusPolicy(Qt::FocusPolicy(r == chosen ? r->focusPolicy() | Qt::TabFocus
+                                                              : r->focusPolicy() & ~Qt::TabFocus));
+    }
 }
 
 // Enter presses the focused button, as Space does, for every push button within.
@@ -474,6 +517,47 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+bool MainWindow::focusNextPrevChild(bool next) {
+    // Qt's own order, over the controls a player can see: those under a panel in
+    // front are passed over for this step.
+    struct Passed {
+        QPointer<QWidget> control;
+        Qt::FocusPolicy policy;
+    };
+    stopOnChosenRadioButtons(this);
+    std::vector<Passed> passed;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->window() == this &&
+            w->isVisible() && hiddenBehind(w)) {
+            passed.push_back({w, w->focusPolicy()});
+            w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() & ~Qt::TabFocus));
+        }
+    }
+    const bool moved = QMainWindow::focusNextPrevChild(next);
+    for (const Passed& p : passed)
+        if (p.control)
+            p.control->setFocusPolicy(p.policy);
+    return moved;
+}
+
+void MainWindow::keepFocusInSight() {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != this)
+        return;
+    if (!(focus->focusPolicy() & Qt::TabFocus) || !focus->isVisible() || hiddenBehind(focus))
+        m_pages->tabBar()->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    // Esc closes the notice to press "Stop", as a click on it does.
+    auto* notice = m_client->findChild<Panel*>(QStringLiteral("Panel24"));
+    if (event->key() == Qt::Key_Escape && notice && notice->isVisible()) {
+        emit notice->clicked();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     // The close box ends the program like "Beenden": after any running pause.
     event->ignore();
@@ -500,6 +584,7 @@ void MainWindow::bind(Program& program) {
     // The main tab strip: the user's choice; the model may take it back.
     connect(m_pages, &QTabWidget::currentChanged, this,
             [p](int index) { p->PageControl1Change(index); });
+    connect(m_pages, &QTabWidget::currentChanged, this, &MainWindow::keepFocusInSight);
 
     // The ordering game's controls below the tab strip.
     BoardGame& game = program.board();

@@ -76,6 +76,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -91,6 +93,9 @@ private:
     // Neither minimised nor maximised nor full screen.
     bool inNormalState() const;
     void keepNormalSize();
+    // Where a change of page leaves the focus on a control out of sight, or on a
+    // page that took it for want of a control, the tab row takes it.
+    void keepFocusInSight();
 
     ClientArea* m_client = nullptr;
     QTabWidget* m_pages = nullptr;

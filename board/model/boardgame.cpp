@@ -196,6 +196,7 @@ void BoardGame::startGame(const SectionInfo& s, bool books) {
     m_dealLock = false;
     m_platform.loop.setEnabled(s.clock, true);
     board.Running = true;
+    screen.setCardsInPlay(s.first, s.last, books ? CardKind::Book : CardKind::Writer, true);
     if (books)
         m_platform.loop.setEnabled(TimerId::Timer1, true);
 }
@@ -205,8 +206,10 @@ void BoardGame::stopGame(const SectionInfo& s, bool books) {
     SectionState& board = state(s);
     screen.setCaption(startButton(books), startCaption(books));
     screen.setEnabled(startButton(!books), true);
-    HideSectionCards(s, CardKind::Book);
-    HideSectionCards(s, CardKind::Writer);
+    for (CardKind kind : {CardKind::Book, CardKind::Writer}) {
+        screen.setCardsInPlay(s.first, s.last, kind, false);
+        HideSectionCards(s, kind);
+    }
     board.Running = false;
     m_platform.loop.setEnabled(s.clock, false);
     board.Seconds = board.Minutes = 0;
@@ -511,6 +514,9 @@ void BoardGame::Timer1Timer() {
 void BoardGame::FinishGame(const SectionInfo& s) {
     SectionState& board = state(s);
     board.Running = false;
+    // Pressed now, the cards only show the press colour: the keyboard passes them by.
+    for (CardKind kind : {CardKind::Book, CardKind::Writer})
+        m_platform.screen.setCardsInPlay(s.first, s.last, kind, false);
     m_platform.loop.setEnabled(s.clock, false);
     m_sound.PlayWave("Sound4");
     m_pause.PauseMs(timings::kFanfareFirstPauseMs);

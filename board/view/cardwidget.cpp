@@ -6,7 +6,6 @@
 
 #include <QEventLoop>
 #include <QFrame>
-#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace mavu::ui {
 namespace {
@@ -28,13 +28,6 @@ const QColor kCursorColour(255, 215, 0);
 
 bool isPickKey(const QKeyEvent* e) {
     return e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-}
-
-// The card last made movable on each board, so that the cards take the focus in
-// the order they were dealt.
-QPointer<QWidget>& lastDealtOn(const QWidget* board) {
-    static QHash<const QWidget*, QPointer<QWidget>> last;
-    return last[board];
 }
 
 } // namespace
@@ -64,15 +57,12 @@ QString CardWidget::nameOf(int book, CardKind kind) {
 void CardWidget::setMovable(bool movable) {
     m_movable = movable;
     setAttribute(Qt::WA_TransparentForMouseEvents, !movable);
-    // A movable card takes the focus from the keyboard (not from a click, which
+}
+
+void CardWidget::setInPlay(bool inPlay) {
+    // A card in play takes the focus from the keyboard (not from a click, which
     // would only draw the focus frame on a card being dragged).
-    setFocusPolicy(movable ? Qt::TabFocus : Qt::NoFocus);
-    if (movable) {
-        QPointer<QWidget>& last = lastDealtOn(parentWidget());
-        if (last && last != this)
-            QWidget::setTabOrder(last, this);
-        last = this;
-    }
+    setFocusPolicy(inPlay ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void CardWidget::prepare() {
@@ -125,6 +115,23 @@ void CardWidget::hideEvent(QHideEvent*) {
     // A hidden card gets no release; it lets go at once.
     m_grabButton = Qt::NoButton;
     endDrag();
+    // Qt passes the focus on next, unless the card keeps it (focusNextPrevChild).
+    m_keepFocusWhileHidden = hasFocus();
+}
+
+void CardWidget::showEvent(QShowEvent*) {
+    m_keepFocusWhileHidden = false;
+}
+
+bool CardWidget::focusNextPrevChild(bool next) {
+    // While the card is held, it keeps the keys: Tab moves neither the focus nor the card.
+    if (m_keys)
+        return true;
+    // Hidden for a tick of the blink, the card keeps the focus it comes back to,
+    // rather than Qt handing it to another card.
+    if (std::exchange(m_keepFocusWhileHidden, false) && !isVisible())
+        return true;
+    return QWidget::focusNextPrevChild(next);
 }
 
 void CardWidget::endDrag() {
@@ -244,7 +251,7 @@ void CardWidget::heldKey(QKeyEvent* e) {
         endDrag();
         return;
     default:
-        // Nothing else while a card is held: not even Tab takes the focus away.
+        // Nothing else while a card is held (Tab does not come here: see focusNextPrevChild).
         e->accept();
         return;
     }

@@ -38,6 +38,7 @@ public:
     // A card that is not movable takes no presses: they reach whatever lies behind it.
     void setMovable(bool movable) override;
     bool isMovable() const { return m_movable; }
+    void setInPlay(bool inPlay) override;
 
     // Called while the button that picked the card up is still held: the card lies
     // on top and follows the pointer, grabbed where it was pressed, until the
@@ -59,7 +60,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void endDrag();
@@ -86,6 +89,7 @@ private:
     int m_cursorBefore = 0;
     QFrame* m_cursorFrame = nullptr;
     Screen::Drop m_keyDrop;
+    bool m_keepFocusWhileHidden = false; // hidden with the focus, until Qt passes it on
 };
 
 } // namespace mavu::ui

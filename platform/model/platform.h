@@ -124,6 +124,11 @@ public:
 
     virtual void setCardVisible(int book, CardKind kind, bool visible) = 0;
     virtual void setCardMovable(int book, CardKind kind, bool movable) = 0;
+    // The cards of one kind from firstBook to lastBook that a running game plays,
+    // from the end of its deal to the end of the game: while in play they take the
+    // keyboard focus one after another, in the order they lie in. A movable card
+    // out of play still takes the pointer's presses; the keyboard passes it by.
+    virtual void setCardsInPlay(int firstBook, int lastBook, CardKind kind, bool inPlay) = 0;
     virtual void moveCard(int book, CardKind kind, int left, int top) = 0;
     virtual void raiseCard(int book, CardKind kind) = 0;
     struct Point {

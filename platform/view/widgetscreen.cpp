@@ -309,6 +309,25 @@ void WidgetScreen::setCardMovable(int book, CardKind kind, bool movable) {
     whenThere(book, kind, [movable](CardControl& c) { c.setMovable(movable); });
 }
 
+void WidgetScreen::setCardsInPlay(int firstBook, int lastBook, CardKind kind, bool inPlay) {
+    QList<QWidget*> playing;
+    for (int book = std::max(firstBook, 1); book <= std::min(lastBook, 66); ++book) {
+        whenThere(book, kind, [inPlay](CardControl& c) { c.setInPlay(inPlay); });
+        if (CardControl* c = card(book, kind))
+            playing.append(&c->cardWidget());
+    }
+    if (!inPlay)
+        return;
+    // Tab takes them column by column from the left, each from the top: in the
+    // order of the deal where they lie side by side, and in an order that tells
+    // nothing of the books where they lie stacked.
+    std::sort(playing.begin(), playing.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->x(), a->y()) < std::pair(b->x(), b->y());
+    });
+    for (qsizetype i = 1; i < playing.size(); ++i)
+        QWidget::setTabOrder(playing[i - 1], playing[i]);
+}
+
 void WidgetScreen::moveCard(int book, CardKind kind, int left, int top) {
     whenThere(book, kind, [left, top](CardControl& c) { c.cardWidget().move(left, top); });
 }

@@ -38,6 +38,8 @@ public:
     virtual QWidget& cardWidget() = 0;
     // A card that is not movable takes no presses.
     virtual void setMovable(bool movable) = 0;
+    // A card in play takes the keyboard focus.
+    virtual void setInPlay(bool inPlay) = 0;
     // Follows the pointer while the button is held, or a place cursor while the card
     // is held from the keyboard; returns where it was let go, in board pixels.
     virtual Screen::Drop dragToDrop(const Screen::KeyboardTargets& keys) = 0;
@@ -68,6 +70,7 @@ public:
 
     void setCardVisible(int book, CardKind kind, bool visible) override;
     void setCardMovable(int book, CardKind kind, bool movable) override;
+    void setCardsInPlay(int firstBook, int lastBook, CardKind kind, bool inPlay) override;
     void moveCard(int book, CardKind kind, int left, int top) override;
     void raiseCard(int book, CardKind kind) override;
     Drop dragCard(int book, CardKind kind, const KeyboardTargets& keys) override;

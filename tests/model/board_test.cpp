@@ -650,6 +650,30 @@ TEST_F(WholeGame, ThePerfectGreekGameEndsWithTheFanfareAndARating) {
     EXPECT_EQ(game().ratings(), 1);
 }
 
+TEST_F(WholeGame, TheDealtCardsAreInPlayFromTheEndOfTheDealToTheEndOfTheGame) {
+    auto inPlay = [&](CardKind kind) {
+        int n = 0;
+        for (int book = 40; book <= 66; ++book)
+            n += t.screen.card(book, kind).inPlay;
+        return n;
+    };
+    int duringTheDeal = -1;
+    t.clock.at(100, [&] { duringTheDeal = inPlay(CardKind::Book); });
+    t.startBooks();
+    EXPECT_EQ(duringTheDeal, 0);
+    EXPECT_EQ(inPlay(CardKind::Book), 27);
+    EXPECT_EQ(inPlay(CardKind::Writer), 0);
+    playPerfectly(40, 66);
+    EXPECT_EQ(inPlay(CardKind::Book), 0);
+    // Still answered when pressed with the pointer.
+    EXPECT_TRUE(t.screen.card(40, CardKind::Book).movable);
+    t.startWriters();
+    EXPECT_EQ(inPlay(CardKind::Writer), 27);
+    EXPECT_EQ(inPlay(CardKind::Book), 0);
+    t.run([&] { game().Button_StartSchreibernamenClick(); }); // "Stop"
+    EXPECT_EQ(inPlay(CardKind::Writer), 0);
+}
+
 TEST_F(WholeGame, AGameWithErrorsIsRatedByThemAndItsClockStopsAtItsEnd) {
     game().CheckBox_stoppenClick(true);
     t.program.sound().BitBtn_SoundClick(); // no sound, no pauses: the drops take no time

@@ -35,6 +35,7 @@ struct WidgetState {
 struct CardState {
     bool visible = true;
     bool movable = false;
+    bool inPlay = false;
     int left = 0;
     int top = 0;
 };
@@ -73,6 +74,10 @@ public:
 
     void setCardVisible(int book, CardKind k, bool v) override { card(book, k).visible = v; }
     void setCardMovable(int book, CardKind k, bool m) override { card(book, k).movable = m; }
+    void setCardsInPlay(int first, int last, CardKind k, bool inPlay) override {
+        for (int book = first; book <= last; ++book)
+            card(book, k).inPlay = inPlay;
+    }
     void moveCard(int book, CardKind k, int left, int top) override {
         cardsMoved.push_back(book);
         card(book, k).left = left;
