@@ -54,6 +54,9 @@ void BookList::FormPaint() {
     Screen& screen = m_platform.screen;
     screen.placeWindow(kWindow, kOffsetLeft, kOffsetTop);
     stopTicker();
+    // A run that came to its end while the window was closed stopped unseen.
+    if (m_tickerStarted)
+        screen.setCaption(kTickerButton, kTickerStopped);
     screen.setCaption(kLine, "");
     std::vector<std::string> entries;
     entries.reserve(kBookCount);
@@ -135,17 +138,22 @@ void BookList::Timer1Timer() {
 void BookList::stopTicker() {
     const bool wasRunning = tickerRunning();
     m_platform.loop.setEnabled(TimerId::ListTimer, false);
-    if (wasRunning)
+    if (wasRunning && m_listOpen)
         m_platform.screen.setCaption(kTickerButton, kTickerStopped);
 }
 
+// A ticker left running when the window closed goes on unseen: its beats change
+// nothing in the closed window, so that nothing there tells assistive technology
+// of a selection or a line. The next opening fills the window anew.
 void BookList::select(int entry) {
     m_selected = entry;
-    m_platform.screen.selectListEntry(kList, entry);
+    if (m_listOpen)
+        m_platform.screen.selectListEntry(kList, entry);
 }
 
 void BookList::showLine(int book) {
-    m_platform.screen.setCaption(kLine, bookLine(book));
+    if (m_listOpen)
+        m_platform.screen.setCaption(kLine, bookLine(book));
 }
 
 } // namespace mavu

@@ -4,6 +4,7 @@
 #include "platform/view/widgets.h"
 #include "reference/model/booklist.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -88,6 +89,28 @@ protected:
     }
 };
 
+// Makes Enter press the button it is installed on while that button has the focus.
+class EnterPresses : public QObject {
+public:
+    explicit EnterPresses(QAbstractButton* button) : QObject(button), m_button(button) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        if (!key->isAutoRepeat())
+            m_button->click();
+        return true;
+    }
+
+private:
+    QAbstractButton* m_button;
+};
+
 } // namespace
 
 UpDown::UpDown(QWidget* parent)
@@ -160,9 +183,11 @@ BookListWindow::BookListWindow(QWidget* owner)
     m_return = add<QPushButton>(this, "return", QRect(20, 382, 65, 25), QStringLiteral("zurück"));
     m_ticker = add<QPushButton>(this, "TickerStart", QRect(96, 382, 151, 25),
                                 QStringLiteral("Reihenfolge ablaufen"));
-    // Enter in the list presses no button.
+    // Enter presses the focused button, as Space does; in the list it presses
+    // none (no button is the window's default).
     for (QPushButton* b : {m_return, m_ticker}) {
         b->setAutoDefault(false);
+        b->installEventFilter(new EnterPresses(b));
         setCaptionFont(b, font());
     }
 

@@ -327,5 +327,31 @@ TEST_F(Aids, TheTickerStepsABookEveryBeatAndStopsAtTheEnd) {
     });
 }
 
+TEST_F(Aids, ATickerLeftRunningGoesOnUnseenAndTheClosedWindowStaysAsItWas) {
+    help([&] {
+        list().TickerStartClick();
+        t.clock.runFor(2 * timings::kListTickerMs);
+    });
+    const int selected = t.screen.selected["ListBox1"];
+    const std::string line = t.screen["Memo1"].caption;
+    EXPECT_EQ(selected, 3);
+    t.clock.runFor(3 * timings::kListTickerMs);
+    EXPECT_TRUE(list().tickerRunning());
+    EXPECT_EQ(list().tickerCount(), 5);
+    EXPECT_EQ(list().selected(), 6);
+    // Nothing in the closed window moves: no entry is selected, no line written.
+    EXPECT_EQ(t.screen.selected["ListBox1"], selected);
+    EXPECT_EQ(t.screen["Memo1"].caption, line);
+    // The run comes to its end unseen, and the next opening shows it stopped.
+    t.clock.runFor(70 * timings::kListTickerMs);
+    EXPECT_FALSE(list().tickerRunning());
+    EXPECT_EQ(t.screen["TickerStart"].caption, "Stop");
+    help([&] {
+        EXPECT_EQ(t.screen["TickerStart"].caption, "Sequenz");
+        EXPECT_EQ(t.screen.selected["ListBox1"], 40);
+        EXPECT_EQ(t.screen["Memo1"].caption, " Matthäus geschrieben von Matthäus");
+    });
+}
+
 } // namespace
 } // namespace mavu

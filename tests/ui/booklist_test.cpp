@@ -3,10 +3,12 @@
 // by "zurück" or any other way out.
 #include "app/model/program.h"
 #include "app/view/programhost.h"
+#include "platform/model/timings.h"
 #include "reference/model/booklist.h"
 #include "reference/view/referencewindows.h"
 #include "tests/ui/programtest.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,6 +35,9 @@ private slots:
     void userChoicesReachTheModel_data();
     void userChoicesReachTheModel();
     void tickerSelectionsAreNotTakenForChoices();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void aClosedWindowSaysNothing();
 
 private:
     template <class W = QWidget> W* part(const char* name) {
@@ -288,6 +293,70 @@ void BookListTest::tickerSelectionsAreNotTakenForChoices() {
         QVERIFY(m_host->program().bookList().tickerRunning());
         click(part<QPushButton>("return"));
     }));
+}
+
+void BookListTest::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<std::function<bool(BookListTest*)>>("pressed");
+    QTest::newRow("Reihenfolge ablaufen")
+        << QStringLiteral("TickerStart") << std::function<bool(BookListTest*)>([](BookListTest* t) {
+               return t->m_host->program().bookList().tickerRunning();
+           });
+    QTest::newRow("zurück") << QStringLiteral("return")
+                            << std::function<bool(BookListTest*)>([](BookListTest* t) {
+                                   return !t->m_host->bookList()->isVisible();
+                               });
+}
+
+void BookListTest::enterPressesTheFocusedButton() {
+    QFETCH(QString, button);
+    QFETCH(std::function<bool(BookListTest*)>, pressed);
+    bool wasPressed = false;
+    bool enterInTheListPressedNothing = false;
+    openWith([&] {
+        BookListWindow* dialog = m_host->bookList();
+        // In the list, Enter presses no button.
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+        enterInTheListPressedNothing = dialog->isVisible() && dialog->focusWidget() == list() &&
+                                       !m_host->program().bookList().tickerRunning();
+        for (int i = 0; i < 5 && dialog->focusWidget()->objectName() != button; ++i)
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Tab);
+        if (dialog->focusWidget()->objectName() == button)
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+        wasPressed = pressed(this);
+        if (dialog->isVisible())
+            click(part<QPushButton>("return"));
+    });
+    QVERIFY(enterInTheListPressedNothing);
+    QVERIFY(wasPressed);
+}
+
+void BookListTest::aClosedWindowSaysNothing() {
+    // The ticker goes on unseen after "zurück". Nothing in the closed window moves
+    // meanwhile, and so nothing tells assistive technology of an entry or a line:
+    // where it listens (under an accessibility bus), it hears nothing of the window.
+    static QStringList heard;
+    static BookListWindow* window = nullptr;
+    window = m_host->bookList();
+    QVERIFY(openWith([&] {
+        click(part<QPushButton>("TickerStart"));
+        click(part<QPushButton>("return"));
+    }));
+    const int row = list()->currentRow();
+    const QString text = line();
+    heard.clear();
+    QAccessible::installUpdateHandler([](QAccessibleEvent* e) {
+        auto* w = qobject_cast<QWidget*>(e->object());
+        if (w && w->window() == window)
+            heard.append(QStringLiteral("%1 %2").arg(w->objectName()).arg(int(e->type()), 0, 16));
+    });
+    const int before = m_host->program().bookList().tickerCount();
+    QTest::qWait(2 * mavu::timings::kListTickerMs + 300);
+    QAccessible::installUpdateHandler(nullptr);
+    QVERIFY(m_host->program().bookList().tickerCount() >= before + 2);
+    QCOMPARE(list()->currentRow(), row);
+    QCOMPARE(line(), text);
+    QVERIFY2(heard.isEmpty(), qPrintable(heard.join(QLatin1Char(','))));
 }
 
 QTEST_MAIN(BookListTest)
