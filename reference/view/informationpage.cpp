@@ -56,6 +56,9 @@ class ReadingField : public QPlainTextEdit {
 public:
     ReadingField(const QString& file, QWidget* parent) : QPlainTextEdit(parent), m_file(file) {
         setReadOnly(true);
+        // A caret that the arrow keys move line by line, as a screen reader follows
+        // it; the text still cannot be changed.
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         QFont font(QStringLiteral("Courier New"));
         font.setPixelSize(15);
         font.setBold(true);

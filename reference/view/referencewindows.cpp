@@ -271,6 +271,8 @@ NotesWindow::NotesWindow(QWidget* owner)
 
     m_text = add<QPlainTextEdit>(this, "Memo2", QRect(7, 7, 385, 542));
     m_text->setReadOnly(true);
+    // A caret that the arrow keys move line by line, as a screen reader follows it.
+    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_text->setFont(times(15));
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // A line too wide for the field goes on in the next row rather than out of sight.

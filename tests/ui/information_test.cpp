@@ -78,6 +78,8 @@ private slots:
     void writersAgreeWithTheCatalogue();
     void choosingAPageBringsItsTextForward();
     void aChoiceFromABoardChangesNothing();
+    void arrowKeysTurnThePageAndItsTextIsReadLineByLine();
+    void theNotesAreReadLineByLine();
 
 private:
     // The reading panel lying in front of the other three.
@@ -378,6 +380,40 @@ void InformationTest::aChoiceFromABoardChangesNothing() {
     widget<QTabWidget>(QStringLiteral("PageControl2"))->setCurrentIndex(3);
     QCOMPARE(frontPanel(), QStringLiteral("Panel_Bibelstruktur"));
     QVERIFY(w.focusWidget() != widget(QStringLiteral("Memo_Info4")));
+}
+
+void InformationTest::arrowKeysTurnThePageAndItsTextIsReadLineByLine() {
+    auto& w = m_host->mainWindow();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.pages()->setCurrentIndex(2);
+    auto* strip = widget<QTabWidget>(QStringLiteral("PageControl2"));
+    const char* texts[] = {"Memo_Bibel", "Memo_Schreiber", "Memo_Inspiration", "Memo_Info4"};
+    for (int page = 1; page < 4; ++page) {
+        strip->tabBar()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.windowHandle(), Qt::Key_Right);
+        QCOMPARE(strip->currentIndex(), page);
+        auto* text = widget<QPlainTextEdit>(QString::fromLatin1(texts[page]));
+        QCOMPARE(w.focusWidget(), text);
+        // A caret that the arrow keys move line by line, which a screen reader follows.
+        QCOMPARE(text->textCursor().blockNumber(), 0);
+        QTest::keyClick(w.windowHandle(), Qt::Key_Down);
+        QTest::keyClick(w.windowHandle(), Qt::Key_Down);
+        QVERIFY(text->textCursor().blockNumber() > 0);
+    }
+}
+
+void InformationTest::theNotesAreReadLineByLine() {
+    QDialog* notes = m_host->notes();
+    notes->show();
+    notes->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(notes));
+    auto* text = mavu::test::control<QPlainTextEdit>(notes, QStringLiteral("Memo2"));
+    QCOMPARE(notes->focusWidget(), text);
+    QCOMPARE(text->textCursor().blockNumber(), 0);
+    QTest::keyClick(notes->windowHandle(), Qt::Key_Down);
+    QCOMPARE(text->textCursor().blockNumber(), 1);
+    notes->close();
 }
 
 QTEST_MAIN(InformationTest)
