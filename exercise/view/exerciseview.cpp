@@ -5,8 +5,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -103,9 +105,44 @@ Panel* counterDisplay(QWidget* parent, const char* name, int top, const char* pi
     return display;
 }
 
+// An offer, which shows in its top left corner the key that chooses it (1 to 7)
+// while it can be chosen, where the corner is free of its caption.
+class OfferPanel : public Panel {
+public:
+    OfferPanel(int key, QWidget* parent) : Panel(parent), m_key(QString::number(key)) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        Panel::paintEvent(event);
+        if (!isEnabled() || caption().isEmpty())
+            return;
+        const QFont keyFont = times(12, true);
+        const QFontMetrics keyMetrics(keyFont);
+        const QRect keyRect =
+            keyMetrics.tightBoundingRect(m_key).translated(kKeyLeft, kKeyTop + keyMetrics.ascent());
+        // Where the caption's ink lies, centred as Panel draws it.
+        const QFontMetrics metrics(font());
+        const QRect ink = metrics.tightBoundingRect(caption()).translated(
+            (width() - metrics.horizontalAdvance(caption())) / 2,
+            (height() - metrics.height()) / 2 + metrics.ascent());
+        if (keyRect.adjusted(-1, -1, 1, 1).intersects(ink))
+            return;
+        QPainter p(this);
+        p.setFont(keyFont);
+        p.setPen(kNavy); // 5 : 1 on the offers' blue, as small text needs
+        p.drawText(QPoint(kKeyLeft, kKeyTop + keyMetrics.ascent()), m_key);
+    }
+
+private:
+    static constexpr int kKeyLeft = 4;
+    static constexpr int kKeyTop = 1;
+    QString m_key;
+};
+
 Panel* bookPanel(QWidget* parent, const QString& name, QRect geometry, const QColor& colour,
-                 const QColor& text) {
-    auto* panel = add<Panel>(parent, name, geometry);
+                 const QColor& text, int key = 0) {
+    Panel* panel =
+        key ? add<OfferPanel>(parent, name, geometry, key) : add<Panel>(parent, name, geometry);
     panel->setColour(colour);
     panel->setTextColour(text);
     panel->setFont(times(21, true));
@@ -152,7 +189,7 @@ void buildExercisePage(QWidget* page) {
     const int offerTops[] = {5, 50, 95, 141, 187, 233, 279};
     for (int slot = 1; slot <= 7; ++slot) {
         Panel* offer = bookPanel(offers, QStringLiteral("Panel_Buch3_%1").arg(slot),
-                                 QRect(5, offerTops[slot - 1], 160, 41), kOfferBlue, kYellow);
+                                 QRect(5, offerTops[slot - 1], 160, 41), kOfferBlue, kYellow, slot);
         offer->setCaption(QStringLiteral("B%1").arg(slot));
         setScreenReaderRole(offer, QAccessible::Button);
     }

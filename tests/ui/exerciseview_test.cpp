@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -37,6 +38,7 @@ private slots:
     void timeLimitChosenFromTheKeyboard_data();
     void timeLimitChosenFromTheKeyboard();
     void timeLimitOfTheStartIsShown();
+    void offersShowTheKeyThatChoosesThem();
 
 private:
     // The main window's own controls only: the notes window, a child of it, has
@@ -343,6 +345,45 @@ void ExerciseViewTest::timeLimitOfTheStartIsShown() {
     QCOMPARE(m_host->program().exercise().timeLimit(), mavu::TimeLimit::Seconds60);
     QVERIFY(widget<QPlainTextEdit>("Memo2")->toPlainText().contains(
         QStringLiteral("Am Ende von je 60 Sekunden")));
+}
+
+namespace {
+
+// The top left corner of an offer as it is drawn, where its key shows.
+QImage keyCorner(QWidget* offer) {
+    const QImage drawn = offer->grab().toImage();
+    const qreal ratio = drawn.devicePixelRatio();
+    return drawn.copy(QRect((QPointF(2, 1) * ratio).toPoint(), (QSizeF(12, 12) * ratio).toSize()));
+}
+
+// Whether a picture holds anything but the offers' own blue.
+bool showsAnything(const QImage& picture) {
+    const QColor blue(0x44, 0x8E, 0xFD);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixelColor(x, y) != blue)
+                return true;
+    return false;
+}
+
+} // namespace
+
+void ExerciseViewTest::offersShowTheKeyThatChoosesThem() {
+    showExercisePage();
+    // Before a block the keys choose nothing, and no offer shows one.
+    for (int slot = 1; slot <= 7; ++slot)
+        QVERIFY(!showsAnything(keyCorner(widget(QStringLiteral("Panel_Buch3_%1").arg(slot)))));
+    QWidget* start = widget("Button_Uebung1");
+    QTest::mouseClick(start, Qt::LeftButton, {}, start->rect().center());
+    QVERIFY(m_host->program().exercise().blockRunning());
+    // Each its own key, in the corner its caption leaves free.
+    QList<QImage> keys;
+    for (int slot = 1; slot <= 7; ++slot) {
+        const QImage key = keyCorner(widget(QStringLiteral("Panel_Buch3_%1").arg(slot)));
+        QVERIFY2(showsAnything(key), qPrintable(QString::number(slot)));
+        QVERIFY2(!keys.contains(key), qPrintable(QString::number(slot)));
+        keys.append(key);
+    }
 }
 
 QTEST_MAIN(ExerciseViewTest)
