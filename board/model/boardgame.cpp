@@ -26,6 +26,9 @@ constexpr std::string_view kVerdictRight = "richtig";
 constexpr std::string_view kVerdictWrong = "falsch";
 constexpr std::string_view kVerdictNone = "nicht geprüft";
 constexpr std::string_view kPlaceFree = "frei";
+constexpr std::string_view kPlaceTaken = "Platz belegt";
+constexpr std::string_view kDealArea = "Ablage";
+constexpr std::string_view kPutBack = "zurückgelegt";
 
 constexpr std::string_view kStartBooks = "Start Bücher";
 constexpr std::string_view kStartWriters = "Start Schreiber";
@@ -60,12 +63,27 @@ std::string placeLabel(int place) {
            std::string{static_cast<char>('0' + place / 10), static_cast<char>('0' + place % 10)};
 }
 
+// A text as it is read out: without the blanks that place it on its panel.
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A time of the game clock as it is read: "1:23".
+std::string clockText(int minutes, int seconds) {
+    return std::to_string(minutes % 100) + ":" + static_cast<char>('0' + seconds / 10) +
+           static_cast<char>('0' + seconds % 10);
+}
+
 } // namespace
 
 std::string spokenCardName(int book, CardKind kind) {
+    // As the card shows it, marks and blanks included.
     if (kind == CardKind::Book)
-        return std::string(bookName(book));
-    return "Schreiber: " + std::string(writerName(book));
+        return std::string(bookCardText(book));
+    return "Schreiber: " + std::string(writerCardText(book));
 }
 
 BoardGame::BoardGame(Platform platform, PacedPause& pause, SoundEffects& sound, const int& page,
@@ -194,6 +212,7 @@ void BoardGame::startGame(const SectionInfo& s, bool books) {
     }
     DealCards(s, books);
     m_dealLock = false;
+    m_platform.screen.say(std::to_string(s.size()) + " Karten ausgeteilt");
     m_platform.loop.setEnabled(s.clock, true);
     board.Running = true;
     screen.setCardsInPlay(s.first, s.last, books ? CardKind::Book : CardKind::Writer, true);
@@ -312,8 +331,7 @@ void BoardGame::ShowClock(std::uint16_t seconds, std::uint16_t minutes) {
     m_platform.screen.setCaption("Label_Sekunden", lastTwo(seconds));
     m_platform.screen.setCaption("Label_Minuten", lastTwo(minutes));
     // Read as a time, "1:23", not as two numbers.
-    m_platform.screen.setAccessibleValue("Panel_Uhr",
-                                         std::to_string(minutes % 100) + ":" + lastTwo(seconds));
+    m_platform.screen.setAccessibleValue("Panel_Uhr", clockText(minutes, seconds % 60));
 }
 
 // --- Pressing, dragging and dropping ------------------------------------------------------
@@ -338,10 +356,12 @@ void BoardGame::Image_01MouseDown(int book, CardKind kind) {
         FinishGame(s);
 }
 
-Screen::KeyboardTargets BoardGame::keyboardTargets(int n) const {
+Screen::KeyboardTargets BoardGame::keyboardTargets(int n, CardKind kind) const {
     const SectionInfo& s = active();
     const CardState& card = m_cards[static_cast<std::size_t>(n)];
     Screen::KeyboardTargets keys;
+    keys.pickedUp = spokenCardName(n, kind) + " aufgenommen";
+    keys.dealAreaName = kDealArea;
     keys.start = -1;
     for (int row = 1; row <= s.rows; ++row) {
         for (int column = 1; column <= board::kColumns; ++column) {
@@ -350,6 +370,7 @@ Screen::KeyboardTargets BoardGame::keyboardTargets(int n) const {
             if (q == card.Place || (keys.start < 0 && !m_placeTaken[static_cast<std::size_t>(q)]))
                 keys.start = static_cast<int>(keys.places.size());
             keys.places.push_back({kGrid.ColumnX[column], kGrid.RowY[row]});
+            keys.placeNames.push_back("Platz " + std::to_string(q) + ", " + placeText(q, true));
         }
     }
     keys.start = std::max(keys.start, 0);
@@ -364,12 +385,14 @@ void BoardGame::MoveControl(int n, CardKind kind) {
     const CardKind heldKindBefore = m_heldKind;
     m_heldBook = n;
     m_heldKind = kind;
-    const Screen::Drop drop = m_platform.screen.dragCard(n, kind, keyboardTargets(n));
+    const Screen::Drop drop = m_platform.screen.dragCard(n, kind, keyboardTargets(n, kind));
     m_heldBook = heldBefore;
     m_heldKind = heldKindBefore;
     // Put back from the keyboard: nothing was dropped, nothing counts.
-    if (drop.putBack)
+    if (drop.putBack) {
+        m_platform.screen.say(kPutBack);
         return;
+    }
     const auto [x, y] = drop.at;
     m_currentBook = n;
     CardState& card = m_cards[static_cast<std::size_t>(n)];
@@ -402,6 +425,8 @@ void BoardGame::MoveControl(int n, CardKind kind) {
     int left = x0, top = y0;
     switch (outcome) {
     case Outcome::Refused:
+        if (q > 0)
+            m_platform.screen.say(kPlaceTaken);
         break;
     case Outcome::Laid:
         left = kGrid.ColumnX[cell.column];
@@ -458,6 +483,7 @@ void BoardGame::judge(const SectionInfo& s, int n) {
     if (right) {
         card.Correct = 1;
         setCheckColour(kCheckRight);
+        m_platform.screen.say(kVerdictRight);
         if (m_sound.boardSoundOn()) {
             if (++m_rightStreak > m_praiseAfter) {
                 m_sound.PlayWave("Sound6");
@@ -485,6 +511,8 @@ void BoardGame::judge(const SectionInfo& s, int n) {
     setCheckColour(kCheckWrong);
     m_rightStreak = static_cast<std::uint8_t>(m_praiseAfter + 2);
     ++state(s).Errors;
+    m_platform.screen.say(std::string(kVerdictWrong) +
+                          ", Fehler: " + std::to_string(state(s).Errors));
 }
 
 void BoardGame::Timer1Timer() {
@@ -597,8 +625,16 @@ void BoardGame::RateGame(const SectionInfo& s) {
         screen.setCaption(s.ratingPanel, score.text);
         screen.setVisible(s.ratingPanel, true);
         screen.raise(s.ratingPanel); // above any card left lying in the deal area
-        screen.announce(s.ratingPanel);
     }
+    // What the board shows now, read out at once: the counters, the clock where it
+    // is shown, and the rating.
+    std::string end = "Spiel beendet: " + std::to_string(board.Laid) +
+                      " Karten gelegt, Fehler: " + std::to_string(board.Errors);
+    if (board.StopTime)
+        end += ", Zeit: " + clockText(board.Minutes, board.Seconds);
+    if (board.Rating)
+        end += ", Bewertung: " + std::string(trimmed(score.text));
+    screen.say(end);
 }
 
 std::uint8_t BoardGame::TakeBonusCredit(SectionState& board) {
@@ -739,8 +775,6 @@ void BoardGame::setCheckColour(Rgb colour) {
     screen.setAccessibleValue("Panel_Check", !verdict                ? kVerdictNone
                                              : colour == kCheckRight ? kVerdictRight
                                                                      : kVerdictWrong);
-    if (verdict)
-        screen.announce("Panel_Check");
 }
 
 void BoardGame::showPlaces(const SectionInfo& s, bool inGame) {
@@ -749,6 +783,10 @@ void BoardGame::showPlaces(const SectionInfo& s, bool inGame) {
 }
 
 void BoardGame::showPlace(int place, bool inGame) {
+    m_platform.screen.setAccessibleValue(placeLabel(place), placeText(place, inGame));
+}
+
+std::string BoardGame::placeText(int place, bool inGame) const {
     std::string text;
     if (!inGame) {
         text = bookName(place);
@@ -769,7 +807,7 @@ void BoardGame::showPlace(int place, bool inGame) {
         if (text.empty())
             text = kPlaceFree;
     }
-    m_platform.screen.setAccessibleValue(placeLabel(place), text);
+    return text;
 }
 
 void BoardGame::showCard(int book, CardKind kind, bool shown) {

@@ -124,7 +124,7 @@ private:
     void ShowClock(std::uint16_t seconds, std::uint16_t minutes);
     void MoveControl(int book, CardKind kind);
     // Where the card of book n may go when it is picked up from the keyboard.
-    Screen::KeyboardTargets keyboardTargets(int n) const;
+    Screen::KeyboardTargets keyboardTargets(int n, CardKind kind) const;
     void judge(const board::SectionInfo& s, int book);
     void FinishGame(const board::SectionInfo& s);
     void CheckAtEnd(const board::SectionInfo& s);
@@ -137,6 +137,8 @@ private:
     // else the book that belongs there, as the free tooltip shows it then.
     void showPlaces(const board::SectionInfo& s, bool inGame);
     void showPlace(int place, bool inGame);
+    // What lies on a place, as a screen reader reads it.
+    std::string placeText(int place, bool inGame) const;
     void restoreStartButtons();
     void showCard(int book, CardKind kind, bool shown);
     void setMovable(int book, CardKind kind, bool movable);

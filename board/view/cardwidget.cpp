@@ -2,6 +2,7 @@
 
 #include "board/view/cardpainter.h"
 #include "catalogue/model/catalogue.h"
+#include "platform/view/accessibility.h"
 #include "platform/view/focusframe.h"
 
 #include <QEventLoop>
@@ -187,7 +188,7 @@ Screen::Drop CardWidget::keyboardDrop(const Screen::KeyboardTargets& keys) {
     showOwnFocus(this, true);
     grabKeyboard();
     grabMouse();
-    showCursor();
+    showCursor(QString::fromStdString(keys.pickedUp));
     m_cursorFrame->show();
 
     const QPointer<CardWidget> alive(this);
@@ -258,7 +259,7 @@ void CardWidget::heldKey(QKeyEvent* e) {
     showCursor();
 }
 
-void CardWidget::showCursor() {
+void CardWidget::showCursor(const QString& before) {
     const int places = static_cast<int>(m_keys->places.size());
     const Screen::Point at =
         m_cursor == places ? m_keys->dealArea : m_keys->places[static_cast<std::size_t>(m_cursor)];
@@ -267,11 +268,15 @@ void CardWidget::showCursor() {
     m_cursorFrame->setGeometry(
         geometry().adjusted(-kCursorWidth, -kCursorWidth, kCursorWidth, kCursorWidth));
     m_cursorFrame->raise();
-    // The place the card would go to, by its number, or the deal area.
-    const int firstPlace = m_book <= kLastHebrewBook ? 1 : kFirstGreekBook;
-    m_cursorFrame->setAccessibleName(m_cursor == places
-                                         ? QStringLiteral("Ablage")
-                                         : QStringLiteral("Platz %1").arg(firstPlace + m_cursor));
+    // The place the card would go to, with what lies on it, or the deal area: said
+    // as the cursor comes to it, for the eye follows the frame.
+    const auto index = static_cast<std::size_t>(m_cursor);
+    const std::string& name = m_cursor < places && index < m_keys->placeNames.size()
+                                  ? m_keys->placeNames[index]
+                                  : m_keys->dealAreaName;
+    const QString spoken = QString::fromStdString(name);
+    m_cursorFrame->setAccessibleName(spoken);
+    speak(window(), before.isEmpty() ? spoken : before + QStringLiteral(", ") + spoken);
 }
 
 QPoint CardWidget::dragToDrop() {

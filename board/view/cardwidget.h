@@ -68,7 +68,8 @@ private:
     void endDrag();
     Screen::Drop keyboardDrop(const Screen::KeyboardTargets& keys);
     void heldKey(QKeyEvent* event);
-    void showCursor();
+    // Moves the card and the frame to the cursor and says where it is, after `before`.
+    void showCursor(const QString& before = {});
 
     const int m_book;
     const CardKind m_kind;

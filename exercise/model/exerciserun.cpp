@@ -118,6 +118,7 @@ void ExerciseRun::Panel_Buch3_1Click(int slot) {
     std::string& caption = m_offers[static_cast<std::size_t>(slot)];
     const std::string gap(bookName(m_generator.CurrentRun[3]));
     if (caption == gap) {
+        screen.say("richtig: " + gap);
         caption.clear();
         screen.setCaption(offerPanel(slot), "");
         FinishTask(gap);
@@ -128,6 +129,7 @@ void ExerciseRun::Panel_Buch3_1Click(int slot) {
     ++m_errorCount;
     ++m_wrongInBlock;
     showErrors();
+    screen.say("falsch, Fehler: " + std::to_string(m_errorCount));
     if (m_wrongClicks > 1) {
         m_stopWatch += 10 * m_wrongClicks;
         screen.setCaption("Label_UebungsUhr", FormatTenths(m_stopWatch));
@@ -160,7 +162,10 @@ void ExerciseRun::Timer_UebungenTimer() {
         m_generator.RepeatAtTask =
             static_cast<std::uint8_t>(m_generator.TaskCount + 1 + m_platform.random.r(3));
         showErrors();
-        FinishTask(std::string(bookName(m_generator.CurrentRun[3])));
+        const std::string gap(bookName(m_generator.CurrentRun[3]));
+        m_platform.screen.say("Zeit abgelaufen: " + gap +
+                              ", Fehler: " + std::to_string(m_errorCount));
+        FinishTask(gap);
     }
 }
 
@@ -221,6 +226,8 @@ void ExerciseRun::endBlock(bool finished) {
     m_sound.PlayWave(finished ? "Sound4" : "Sound5");
     m_pause.PauseMs(timings::kBlockEndPauseMs);
     screen.setCaption("Label_Uebung_Ergebniszeit", result);
+    screen.say(std::string(finished ? "Übung beendet" : "Übung abgebrochen") +
+               ": Fehler: " + std::to_string(m_errorCount) + ", Durchschnittszeit: " + result);
     // A block started during this pause is not ended by the old one's ending.
     if (block != m_block)
         return;

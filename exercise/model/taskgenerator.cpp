@@ -10,6 +10,7 @@ namespace {
 constexpr int kExcluded[] = {9, 10, 11, 12, 13, 14, 46, 47, 52, 53, 54, 55};
 constexpr std::string_view kMasked = "***";
 constexpr std::string_view kMaskedSpoken = "verdeckt"; // what a screen reader reads for it
+constexpr std::string_view kGapSpoken = "Lücke";
 // A fresh set of starts after this many tasks (always at a block's first task).
 constexpr int kDrawsBeforeClearing = 33;
 
@@ -20,12 +21,25 @@ std::string offerPanel(int slot) {
     return "Panel_Buch3_" + std::to_string(slot);
 }
 
-void maskRunPanel(Screen& screen, int position) {
-    screen.setCaption(runPanel(position), kMasked);
-    screen.setAccessibleValue(runPanel(position), kMaskedSpoken);
+} // namespace
+
+void TaskGenerator::maskRunPanel(int position) {
+    m_platform.screen.setCaption(runPanel(position), kMasked);
+    m_platform.screen.setAccessibleValue(runPanel(position), kMaskedSpoken);
+    m_masked[static_cast<std::size_t>(position)] = true;
 }
 
-} // namespace
+std::string TaskGenerator::spokenRun() const {
+    std::string text;
+    for (int k = 1; k <= kRunLength; ++k) {
+        const auto at = static_cast<std::size_t>(k);
+        text += k == 1 ? "" : ", ";
+        text += k == 3         ? std::string(kGapSpoken)
+                : m_masked[at] ? std::string(kMaskedSpoken)
+                               : std::string(bookName(CurrentRun[at]));
+    }
+    return text;
+}
 
 TaskGenerator::TaskGenerator(Platform platform) : m_platform(platform) {}
 
@@ -81,6 +95,9 @@ void TaskGenerator::NextTask() {
         UsedStarts[static_cast<std::size_t>(start)] = true;
     }
     CurrentRun = ShowRun(start);
+    // Said before the offers are written, so that an offer with the focus is read
+    // after the task it belongs to.
+    m_platform.screen.say("Aufgabe " + std::to_string(TaskCount) + ": " + spokenRun());
     ShowOffers(CurrentRun);
     if (m_taskShown)
         m_taskShown();
@@ -89,6 +106,7 @@ void TaskGenerator::NextTask() {
 TaskGenerator::Run TaskGenerator::ShowRun(int start) {
     Random& random = m_platform.random;
     Screen& screen = m_platform.screen;
+    m_masked.fill(false);
     int pattern;
     if (HardMode) {
         pattern = 1 + random.r(7);
@@ -107,16 +125,16 @@ TaskGenerator::Run TaskGenerator::ShowRun(int start) {
         if (k == 3)
             continue; // the gap, emptied with the run panels
         if ((mask >> k) & 1u)
-            maskRunPanel(screen, k);
+            maskRunPanel(k);
         else
             screen.setCaption(runPanel(k), bookName(start + k - 1));
     }
     // Numbered gaps give themselves away by their neighbours' digits.
     const char digit = bookName(start + 2).front();
     if (HardMode && (digit == '1' || digit == '2'))
-        maskRunPanel(screen, 4);
+        maskRunPanel(4);
     if (digit == '2')
-        maskRunPanel(screen, 2);
+        maskRunPanel(2);
     screen.setVisible("Panel_Obenlinks", start != 1);
     screen.setVisible("Panel_Obenrechts", true);
     return run;

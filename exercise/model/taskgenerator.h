@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace mavu {
 
@@ -32,6 +33,10 @@ public:
     // What starts the stop-watch of a task that has just been shown.
     void setTaskShown(std::function<void()> started) { m_taskShown = std::move(started); }
 
+    // The run of the task shown, as a screen reader reads it: its books in order,
+    // "Lücke" for the gap and "verdeckt" for a masked book.
+    std::string spokenRun() const;
+
     // The masked run positions of a hide pattern, as bits 1..5.
     static unsigned maskOf(int hidePattern);
 
@@ -54,7 +59,10 @@ public:
     static constexpr int kLastStart = 60;
 
 private:
+    void maskRunPanel(int position);
+
     Platform m_platform;
+    std::array<bool, 6> m_masked{}; // run positions 1..5 of the task shown
     std::function<void()> m_taskShown;
 };
 

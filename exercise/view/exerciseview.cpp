@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -67,7 +68,10 @@ QLabel* title(QWidget* parent, const char* name, QPoint at, const QString& text,
 QCheckBox* checkBoxAfter(QLabel* title, const char* name, QRect designed) {
     constexpr int kGap = 4;
     designed.moveLeft(std::max(designed.left(), title->geometry().right() + 1 + kGap));
-    return add<QCheckBox>(title->parentWidget(), name, designed);
+    auto* box = add<QCheckBox>(title->parentWidget(), name, designed);
+    // The box has no text of its own: a screen reader names it by the title.
+    box->setAccessibleName(title->text());
+    return box;
 }
 
 // The text of a small display, written by the model; the display's picture shows
@@ -106,12 +110,25 @@ Panel* counterDisplay(QWidget* parent, const char* name, int top, const char* pi
 }
 
 // An offer, which shows in its top left corner the key that chooses it (1 to 7)
-// while it can be chosen, where the corner is free of its caption.
+// while it can be chosen, where the corner is free of its caption. It takes the
+// focus from the keyboard, so that a screen reader reads each offered book as the
+// focus comes to it, and Space or Enter chooses it.
 class OfferPanel : public Panel {
 public:
-    OfferPanel(int key, QWidget* parent) : Panel(parent), m_key(QString::number(key)) {}
+    OfferPanel(int key, QWidget* parent) : Panel(parent), m_key(QString::number(key)) {
+        setFocusPolicy(Qt::TabFocus);
+    }
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const bool choose =
+            e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (!choose || e->isAutoRepeat()) {
+            Panel::keyPressEvent(e);
+            return;
+        }
+        emit clicked();
+    }
     void paintEvent(QPaintEvent* event) override {
         Panel::paintEvent(event);
         if (!isEnabled() || caption().isEmpty())
@@ -192,6 +209,7 @@ void buildExercisePage(QWidget* page) {
                                  QRect(5, offerTops[slot - 1], 160, 41), kOfferBlue, kYellow, slot);
         offer->setCaption(QStringLiteral("B%1").arg(slot));
         setScreenReaderRole(offer, QAccessible::Button);
+        nameWhenBlank(offer, QStringLiteral("Angebot %1").arg(slot));
     }
     offers->setEnabled(false);
 

@@ -118,9 +118,13 @@ public:
     // check shows in a colour. A new caption drops it; an empty text leaves the
     // caption to be read.
     virtual void setAccessibleValue(std::string_view widget, std::string_view text) = 0;
-    // Tells assistive technology at once of a change that a sighted player notices
-    // at a glance: a verdict, a rating, a notice.
+    // Tells assistive technology at once of a notice that a control shows: its name
+    // and value are read out, whatever has the focus.
     virtual void announce(std::string_view widget) = 0;
+    // Says at once, in words, what a sighted player notices at a glance: a verdict,
+    // the end of a game with its rating, a task. A screen reader reads it out after
+    // what it is reading, whatever has the focus.
+    virtual void say(std::string_view text) = 0;
 
     virtual void setCardVisible(int book, CardKind kind, bool visible) = 0;
     virtual void setCardMovable(int book, CardKind kind, bool movable) = 0;
@@ -137,11 +141,15 @@ public:
     };
     // Where a card picked up from the keyboard may be put: the places of its board
     // in order, three to a row, the one a place cursor starts on, and the card's
-    // dealt position in the deal area.
+    // dealt position in the deal area. With them what a screen reader says as the
+    // card is picked up and as the cursor comes to each place and to the deal area.
     struct KeyboardTargets {
         std::vector<Point> places;
         int start = 0;
         Point dealArea;
+        std::string pickedUp;
+        std::vector<std::string> placeNames;
+        std::string dealAreaName;
     };
     // Where the user let go of a card, in board pixels of its top-left, negative off
     // the board; or that the card was put back where it was, which drops nothing.

@@ -2,9 +2,14 @@
 
 #include "platform/view/widgets.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLocale>
+#include <QPointer>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace mavu::ui {
 namespace {
@@ -13,6 +18,16 @@ namespace {
 constexpr char kNameProperty[] = "mavuAccessibleName";
 constexpr char kRoleProperty[] = "mavuAccessibleRole";
 constexpr char kValueProperty[] = "mavuAccessibleValue";
+constexpr char kBlankNameProperty[] = "mavuBlankName";
+
+// The status bar that nobody sees and its lines, by the object names of a window's own.
+constexpr char kSpokenBarName[] = "mavuSpokenBar";
+constexpr char kSpokenLineName[] = "mavuSpokenLine";
+constexpr char kNextLineProperty[] = "mavuNextLine";
+// A screen reader reads a line's name when it comes to the line's event, later
+// than it was shown: what is said in quick succession goes on lines of its own,
+// taken in turn, or the later words would be read twice and the earlier never.
+constexpr int kSpokenLines = 8;
 
 // The displays have at most three digits.
 constexpr int kLargestNumber = 999;
@@ -37,6 +52,104 @@ void valueChanged(QWidget* control) {
     if (isWholeNumber(value)) {
         QAccessibleValueChangeEvent number(control, value.toInt());
         notifyAccessibility(number);
+    }
+}
+
+// The next line to say something in a window: a notification in a status bar, so
+// that a screen reader reads the words alone, without the role before them. They
+// take no room, no clicks and no focus; nobody sees them.
+Panel* nextSpokenLine(QWidget* window) {
+    auto* bar = window->findChild<Panel*>(QLatin1String(kSpokenBarName));
+    if (!bar) {
+        bar = new Panel(window);
+        bar->setObjectName(QLatin1String(kSpokenBarName));
+        setScreenReaderRole(bar, QAccessible::StatusBar);
+        for (int i = 0; i < kSpokenLines; ++i) {
+            auto* line = new Panel(bar);
+            line->setObjectName(QLatin1String(kSpokenLineName));
+            nameForScreenReaders(line, QString(), QAccessible::Notification);
+            line->hide();
+        }
+        QList<Panel*> all = bar->findChildren<Panel*>();
+        all.append(bar);
+        for (Panel* p : all) {
+            p->setGeometry(0, 0, 0, 0);
+            p->setAttribute(Qt::WA_TransparentForMouseEvents);
+            p->setFocusPolicy(Qt::NoFocus);
+        }
+        bar->show();
+        bar->lower();
+    }
+    const QList<Panel*> lines = bar->findChildren<Panel*>(QLatin1String(kSpokenLineName));
+    const int next = bar->property(kNextLineProperty).toInt();
+    bar->setProperty(kNextLineProperty, (next + 1) % lines.size());
+    return lines.at(next);
+}
+
+// Changes of the focused control held back until the focus has left it.
+struct HeldBack {
+    QPointer<QObject> control;
+    QAccessible::Event type;
+};
+std::vector<HeldBack>& heldBack() {
+    static std::vector<HeldBack> held;
+    return held;
+}
+QAccessible::UpdateHandler& passedOnTo() {
+    static QAccessible::UpdateHandler next = nullptr;
+    return next;
+}
+
+void filterUpdate(QAccessibleEvent* event);
+
+// On to the handler there was before, or to the platform's bridge.
+void passOn(QAccessibleEvent* event) {
+    if (QAccessible::UpdateHandler next = passedOnTo()) {
+        next(event);
+        return;
+    }
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(filterUpdate);
+}
+
+bool isFocusedControl(const QAccessibleEvent* event) {
+    const QObject* focused = QApplication::focusWidget();
+    return focused && event->object() == focused && event->child() < 0;
+}
+
+void filterUpdate(QAccessibleEvent* event) {
+    const QAccessible::Event type = event->type();
+    if ((type == QAccessible::NameChanged || type == QAccessible::DescriptionChanged) &&
+        isFocusedControl(event)) {
+        auto* control = static_cast<QWidget*>(event->object());
+        std::vector<HeldBack>& held = heldBack();
+        if (std::none_of(held.begin(), held.end(),
+                         [&](const HeldBack& h) { return h.control == control && h.type == type; }))
+            held.push_back({control, type});
+        if (type == QAccessible::NameChanged) {
+            QAccessibleInterface* iface = event->accessibleInterface();
+            const QString name = iface ? iface->text(QAccessible::Name) : QString();
+            if (!name.isEmpty())
+                speak(control->window(), name);
+        }
+        return;
+    }
+    passOn(event);
+    if (type != QAccessible::Focus)
+        return;
+    // The new focus is known to the screen reader now; the changes held back
+    // reach it as changes of a control it is not on.
+    std::vector<HeldBack> held = std::exchange(heldBack(), {});
+    for (HeldBack& h : held) {
+        if (!h.control)
+            continue;
+        if (h.control == QApplication::focusWidget()) {
+            heldBack().push_back(h);
+            continue;
+        }
+        QAccessibleEvent late(h.control, h.type);
+        passOn(&late);
     }
 }
 
@@ -88,20 +201,34 @@ void accessibleCaptionChanged(QWidget* control) {
 void announce(QWidget* control) {
     if (!accessibilityListening())
         return;
-    // Qt 6.4's AT-SPI bridge passes no alert on; a screen reader there hears an
-    // alert when it appears, and a value as a changed description.
     QAccessibleEvent event(control, QAccessible::Alert);
     notifyAccessibility(event);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // From Qt 6.8 on an announcement is read out, whatever has the focus.
+    // Qt 6.4's AT-SPI bridge passes no alert on (nor, before Qt 6.8, any
+    // announcement): the notice is said.
     if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control)) {
         const QString name = iface->text(QAccessible::Name);
         const QString value = iface->text(QAccessible::Value);
-        QAccessibleAnnouncementEvent spoken(
-            control, value.isEmpty() || value == name ? name : name + QStringLiteral(": ") + value);
-        notifyAccessibility(spoken);
+        speak(control->window(),
+              value.isEmpty() || value == name ? name : name + QStringLiteral(": ") + value);
     }
-#endif
+}
+
+void speak(QWidget* window, const QString& text) {
+    if (!accessibilityListening() || !window || text.isEmpty())
+        return;
+    Panel* line = nextSpokenLine(window);
+    // Shown anew with the words as its name: read out as it appears, after what
+    // the screen reader is reading. The name's change, sent first, only tells the
+    // screen reader not to keep the old one: nobody is on the line.
+    line->hide();
+    line->setProperty(kNameProperty, text);
+    QAccessibleEvent renamed(line, QAccessible::NameChanged);
+    notifyAccessibility(renamed);
+    line->show();
+}
+
+void nameWhenBlank(QWidget* control, const QString& name) {
+    control->setProperty(kBlankNameProperty, name);
 }
 
 bool accessibilityListening() {
@@ -121,6 +248,12 @@ void observeAccessibility(std::function<void(QAccessibleEvent&)> watching) {
 
 void installControlAccessibility() {
     QAccessible::installFactory(controlFactory);
+    if (QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(filterUpdate);
+        before != filterUpdate)
+        passedOnTo() = before;
+    // The program speaks German: a screen reader that asks for its language is
+    // told so, whatever language the desktop has.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
 
 QString captionOf(const QWidget* control) {
@@ -149,8 +282,11 @@ ControlAccessible::ControlAccessible(QWidget* control, QAccessible::Role role)
 
 QString ControlAccessible::name() const {
     const QVariant name = widget()->property(kNameProperty);
+    if (name.isValid())
+        return name.toString();
     // Captions are padded with blanks to sit in the middle of their panels.
-    return name.isValid() ? name.toString() : captionOf(widget()).trimmed();
+    const QString caption = captionOf(widget()).trimmed();
+    return caption.isEmpty() ? widget()->property(kBlankNameProperty).toString() : caption;
 }
 
 QString ControlAccessible::value() const {
@@ -189,6 +325,20 @@ void* ControlAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::ValueInterface)
         return isWholeNumber(value()) ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
     return QAccessibleWidget::interface_cast(type);
+}
+
+int ControlAccessible::childCount() const {
+    return isNamed(widget()) && qobject_cast<const Panel*>(widget())
+               ? 0
+               : QAccessibleWidget::childCount();
+}
+
+QAccessibleInterface* ControlAccessible::child(int index) const {
+    return childCount() == 0 ? nullptr : QAccessibleWidget::child(index);
+}
+
+int ControlAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    return childCount() == 0 ? -1 : QAccessibleWidget::indexOfChild(child);
 }
 
 QStringList ControlAccessible::actionNames() const {

@@ -9,6 +9,15 @@
 // value to AT-SPI, so a control's value is also its description, which screen
 // readers read after the name; a whole number is a numeric value besides.
 //
+// What a sighted player takes in at a glance is said in words: a line that nobody
+// sees, in a status bar that nobody sees, is shown with the words as its name; a
+// screen reader reads out a notification as it appears, whatever has the focus.
+//
+// Qt 6.4 reports a changed name or description with the object in place of the
+// text. A screen reader that reads the change of the control it is on fails on
+// that; so such a change is held back while the control has the focus, its new
+// name said instead, and passed on once the focus has left it.
+//
 // The interfaces are made when Qt first asks for them, and nothing is sent while
 // no assistive technology listens.
 #pragma once
@@ -32,8 +41,12 @@ void setScreenReaderRole(QWidget* control, QAccessible::Role role);
 void setAccessibleValue(QWidget* control, const QString& value);
 // A control's caption has changed (a panel, or a label named for what it shows).
 void accessibleCaptionChanged(QWidget* control);
-// Tells assistive technology of a change that the eye catches at once.
+// Reads out a notice that a control shows: its name, and its value where it has one.
 void announce(QWidget* control);
+// Says a text at once, in the window given, whatever has the focus.
+void speak(QWidget* window, const QString& text);
+// A control named by its caption that has a name of its own while its caption is blank.
+void nameWhenBlank(QWidget* control, const QString& name);
 
 // A change event, sent where assistive technology or a test listens.
 bool accessibilityListening();
@@ -41,7 +54,9 @@ void notifyAccessibility(QAccessibleEvent& event);
 // Shows a test every event the controls send, whether or not anyone else listens.
 void observeAccessibility(std::function<void(QAccessibleEvent&)> observer);
 
-// The interfaces of the panels and the named controls: once, before any window.
+// The interfaces of the panels and the named controls, the holding back of the
+// changes a screen reader cannot read, and the program's language: once, before
+// any window.
 void installControlAccessibility();
 
 // A panel or a named control as assistive technology reads it.
@@ -52,6 +67,12 @@ public:
     QString text(QAccessible::Text t) const override;
     QAccessible::Role role() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
+
+    // A named display reads as its one value: the parts it is drawn from (the
+    // clock's digits and colon) are not read apart.
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
 
     // A panel read as a button is pressed as a click on it.
     QStringList actionNames() const override;

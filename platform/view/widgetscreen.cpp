@@ -219,6 +219,11 @@ void WidgetScreen::setCaption(std::string_view name, std::string_view text) {
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             button->setText(t);
             fitCaption(button);
+            // A caption on two lines is read as one.
+            if (t.contains(QLatin1Char('\n')))
+                button->setAccessibleName(QString(t).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+            else if (!button->accessibleName().isEmpty())
+                button->setAccessibleName({});
         } else if (auto* group = qobject_cast<QGroupBox*>(w))
             group->setTitle(t);
         else if (auto* line = qobject_cast<QLineEdit*>(w)) {
@@ -299,6 +304,10 @@ void WidgetScreen::setAccessibleValue(std::string_view name, std::string_view te
 void WidgetScreen::announce(std::string_view name) {
     if (QWidget* w = find(name))
         ui::announce(w);
+}
+
+void WidgetScreen::say(std::string_view text) {
+    speak(&m_main.frameWidget(), toQString(text));
 }
 
 void WidgetScreen::setCardVisible(int book, CardKind kind, bool visible) {

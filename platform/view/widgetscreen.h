@@ -67,6 +67,7 @@ public:
     void fillClientArea(std::string_view widget) override;
     void setAccessibleValue(std::string_view widget, std::string_view text) override;
     void announce(std::string_view widget) override;
+    void say(std::string_view text) override;
 
     void setCardVisible(int book, CardKind kind, bool visible) override;
     void setCardMovable(int book, CardKind kind, bool movable) override;

@@ -140,11 +140,13 @@ void buildInformationPage(QWidget* page) {
         {"Panel_Info4", {857, 471}, "Memo_Info4", "genealogie.txt"},
     };
     QHash<QString, Panel*> panels;
-    for (const Reading& r : readings) {
+    for (std::size_t i = 0; i < std::size(readings); ++i) {
+        const Reading& r = readings[i];
         auto* panel = add<Panel>(page, r.panel, QRect(QPoint(), r.size));
         panel->setBevels(Bevel::None, Bevel::None);
-        // Placed and sized by the program's start-up.
-        add<ReadingField>(panel, r.field, QRect(), QString::fromLatin1(r.file));
+        // Placed and sized by the program's start-up; named as the page it is on.
+        add<ReadingField>(panel, r.field, QRect(), QString::fromLatin1(r.file))
+            ->setAccessibleName(QString::fromUtf8(titles[i].caption));
         panels.insert(QString::fromLatin1(r.panel), panel);
     }
 

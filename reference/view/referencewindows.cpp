@@ -158,11 +158,13 @@ BookListWindow::BookListWindow(QWidget* owner)
     bevel->setColour(kSkyBlue);
 
     m_line = add<QLineEdit>(this, "Memo1", QRect(5, 8, 275, 25));
+    m_line->setAccessibleName(QStringLiteral("Buch und Schreiber"));
     m_line->setReadOnly(true);
     m_line->setFont(times(15));
     setColours(m_line, kMaroon, kWhite);
 
     m_list = add<BookListBox>(this, "ListBox1", QRect(12, 49, 238, 315));
+    m_list->setAccessibleName(QStringLiteral("Bibelbücher"));
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setFont(times(24, true));
     m_list->setItemDelegate(new ListEntryDelegate(26, m_list));
@@ -270,6 +272,7 @@ NotesWindow::NotesWindow(QWidget* owner)
     setFont(font);
 
     m_text = add<QPlainTextEdit>(this, "Memo2", QRect(7, 7, 385, 542));
+    m_text->setAccessibleName(QStringLiteral("Hinweise"));
     m_text->setReadOnly(true);
     // A caret that the arrow keys move line by line, as a screen reader follows it.
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -3,7 +3,8 @@ session bus and an accessibility bus of its own.
 
 Reads the names, descriptions and values of a card, a place, a counter and the
 check; starts a game with the "Start Bücher" button's action and tries another tab,
-and prints the events that reach a screen reader meanwhile. Every process started
+and prints the events that reach a screen reader meanwhile; asks the program's
+language as a screen reader does. Every process started
 here, and every process they leave behind, is ended before the script exits.
 
 Usage: screenreader.py PROGRAM
@@ -148,7 +149,9 @@ def main(program):
     runtime = tempfile.mkdtemp(prefix="mavu-atspi-")
     try:
         start_desktop(processes, runtime)
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+        # On an English desktop: the language the program tells is its own.
+        env = dict(os.environ, LANG="C.UTF-8", LC_ALL="", LANGUAGE="",
+                   QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    PULSE_SERVER="unix:/nonexistent")
         quiet = None if os.environ.get("MAVU_ATSPI_DEBUG") else subprocess.DEVNULL
         processes.start([program], env=env, stdout=quiet, stderr=quiet)
@@ -237,11 +240,49 @@ def review(pyatspi, GLib, app):
           ("object:property-change:accessible-description", "label", "Platz 40", 0) in events, True)
     check("the laid count's value change was sent",
           ("object:property-change:accessible-value", "label", "Gelegte Karten", 0) in events, True)
-    # Qt 6.4 passes no alert on to AT-SPI: what a screen reader hears of the notice
-    # is that an alert appears.
+    # Qt 6.4 passes no alert on to AT-SPI: the notice appears as an alert, and its
+    # words are said by a notification that appears with them as its name.
     notice = "zuerst \"Stop\" drücken!"
-    check("the notice appeared as an alert",
-          [e for e in events if e[2] == notice], [("object:state-changed:showing", "alert", notice, 1)])
+    check("the notice appeared as an alert and was said",
+          [e for e in events if e[2] == notice and e[0] == "object:state-changed:showing"],
+          [("object:state-changed:showing", "alert", notice, 1),
+           ("object:state-changed:showing", "notification", notice, 1)])
+    # In a status bar, so that a screen reader says the words without the role.
+    lines = [c for (role, name), c in showing_controls(pyatspi, app).items()
+             if role == "status bar"]
+    check("the words are said from a status bar", len(lines), 1)
+    check("the program tells its language", application_locale(app), "de_DE")
+
+
+def application_locale(app):
+    """The language the program tells a screen reader that asks its application."""
+    from gi.repository import Gio, GLib
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                None, GLib.VariantType("(s)"), 0, -1, None).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
+        Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+    names = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                          "ListNames", None, None, 0, -1, None).unpack()[0]
+    lc_messages = 1
+    for name in names:
+        if not name.startswith(":"):
+            continue
+        try:
+            root = bus.call_sync(name, "/org/a11y/atspi/accessible/root",
+                                 "org.freedesktop.DBus.Properties", "Get",
+                                 GLib.Variant("(ss)", ("org.a11y.atspi.Accessible", "Name")),
+                                 None, 0, 2000, None).unpack()[0]
+            if root != APP_NAME:
+                continue
+            return bus.call_sync(name, "/org/a11y/atspi/accessible/root",
+                                 "org.a11y.atspi.Application", "GetLocale",
+                                 GLib.Variant("(u)", (lc_messages,)), None, 0, 2000,
+                                 None).unpack()[0]
+        except GLib.Error:
+            continue
+    return None
 
 
 def press(pyatspi, accessible):

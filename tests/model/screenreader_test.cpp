@@ -1,6 +1,6 @@
 // What the model tells a screen reader, on the virtual clock: the check's verdict,
 // what lies on the places, the clock as a time, the masked books of an exercise,
-// and which changes are announced.
+// which notices are announced, and what is said in words as it happens.
 #include "catalogue/model/catalogue.h"
 #include "tests/testbed/testprogram.h"
 
@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace mavu {
 namespace {
@@ -27,26 +29,65 @@ struct ScreenReader : ::testing::Test {
     long announced(const std::string& widget) {
         return std::count(t.screen.announced.begin(), t.screen.announced.end(), widget);
     }
+    // What was said since the last call.
+    std::vector<std::string> said() { return std::exchange(t.screen.said, {}); }
+    using Said = std::vector<std::string>;
 
     TestProgram t;
 };
 
-TEST_F(ScreenReader, TheCheckSaysItsVerdictAndAnnouncesEachOne) {
+TEST_F(ScreenReader, TheCheckShowsItsVerdictAndEachOneIsSaid) {
     EXPECT_EQ(value("Panel_Check"), "nicht geprüft");
     t.startBooks();
+    EXPECT_EQ(said(), Said{"27 Karten ausgeteilt"}); // once the deal is done
     EXPECT_EQ(value("Panel_Check"), "nicht geprüft");
     t.dropOnPlace(40, 40);
     EXPECT_EQ(value("Panel_Check"), "richtig");
-    EXPECT_EQ(announced("Panel_Check"), 1);
+    EXPECT_EQ(said(), Said{"richtig"});
     t.dropOnPlace(42, 41);
     EXPECT_EQ(value("Panel_Check"), "falsch");
-    EXPECT_EQ(announced("Panel_Check"), 2);
-    // A drop in the deal area is not judged, and not announced.
+    EXPECT_EQ(said(), Said{"falsch, Fehler: 1"}); // with the counter it raised
+    // A drop in the deal area is not judged, and nothing is said.
     t.drop(43, 500, 100);
     EXPECT_EQ(value("Panel_Check"), "nicht geprüft");
-    EXPECT_EQ(announced("Panel_Check"), 2);
+    EXPECT_EQ(said(), Said{});
+    // A taken place refuses the card.
+    t.dropOnPlace(44, 40);
+    EXPECT_EQ(said(), Said{"Platz belegt"});
     t.run([&] { game().Button_StartBuchnamenClick(); }); // stop
     EXPECT_EQ(value("Panel_Check"), "nicht geprüft");
+    EXPECT_EQ(announced("Panel_Check"), 0); // said, not announced as a control
+}
+
+TEST_F(ScreenReader, ACardHeldFromTheKeyboardSaysWhereTheCursorIs) {
+    t.startBooks();
+    t.dropOnPlace(41, 41);
+    using KeyDrop = test::RecordingScreen::KeyDrop;
+    t.screen.keyDrops.push_back({KeyDrop::To::PutBack});
+    said();
+    t.run([&] { game().Image_01MouseDown(40, CardKind::Book); });
+    const Screen::KeyboardTargets& keys = t.screen.offered;
+    EXPECT_EQ(keys.pickedUp, "Matthäus aufgenommen");
+    ASSERT_EQ(keys.placeNames.size(), keys.places.size());
+    ASSERT_EQ(keys.placeNames.size(), 27u);
+    EXPECT_EQ(keys.placeNames[0], "Platz 40, frei");
+    EXPECT_EQ(keys.placeNames[1], "Platz 41, Markus");
+    EXPECT_EQ(keys.placeNames[26], "Platz 66, frei");
+    EXPECT_EQ(keys.dealAreaName, "Ablage");
+    // Put back, nothing counts, and the player hears so.
+    EXPECT_EQ(said(), Said{"zurückgelegt"});
+
+    // In a writer game the places hold their book cards.
+    t.run([&] { game().Button_StartBuchnamenClick(); }); // stop
+    t.program.PageControl1Change(kHebrewPage);
+    t.run([&] { game().Button_StartSchreibernamenClick(); });
+    t.screen.keyDrops.push_back({KeyDrop::To::Place, 0});
+    t.run([&] { game().Image_01MouseDown(11, CardKind::Writer); });
+    EXPECT_EQ(t.screen.offered.pickedUp, "Schreiber: Jeremia* aufgenommen");
+    EXPECT_EQ(t.screen.offered.placeNames[0], "Platz 1, Genesis");
+    t.screen.keyDrops.push_back({KeyDrop::To::PutBack});
+    t.run([&] { game().Image_01MouseDown(1, CardKind::Writer); });
+    EXPECT_EQ(t.screen.offered.placeNames[0], "Platz 1, Genesis, Schreiber: Jeremia*");
 }
 
 TEST_F(ScreenReader, APlaceTellsWhatLiesOnItButNotWhatBelongsThereDuringAGame) {
@@ -76,21 +117,53 @@ TEST_F(ScreenReader, AWriterGameIsLaidOnTheBookCards) {
     EXPECT_EQ(value("Label_01"), "Genesis");
     t.dropOnPlace(1, 1, CardKind::Writer);
     EXPECT_EQ(value("Label_01"), "Genesis, Schreiber: Moses*");
-    EXPECT_EQ(spokenCardName(44, CardKind::Writer), "Schreiber: Lukas*");
-    EXPECT_EQ(spokenCardName(2, CardKind::Book), "Exodos");
 }
 
-TEST_F(ScreenReader, AFinishedGameIsRatedAnnouncedAndShowsEveryPlacesBook) {
+TEST(SpokenCardName, IsTheCardsPrintedText) {
+    const struct {
+        int book;
+        CardKind kind;
+        const char* spoken;
+    } cases[] = {
+        {2, CardKind::Book, "Exodus"}, // the table says "Exodos"
+        {52, CardKind::Book, "1.Thessalon."},
+        {11, CardKind::Writer, "Schreiber: Jeremia*"}, // apart from "Jeremia" of book 24
+        {24, CardKind::Writer, "Schreiber: Jeremia"},
+        {20, CardKind::Writer, "Schreiber: Salomo, Agur"},
+        {44, CardKind::Writer, "Schreiber: Lukas *"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(spokenCardName(c.book, c.kind), c.spoken) << c.book;
+}
+
+TEST_F(ScreenReader, AFinishedGameIsRatedSaidAndShowsEveryPlacesBook) {
     t.startBooks();
-    t.dropOnPlace(41, 40); // one wrong, the rest right
+    t.dropOnPlace(41, 40); // two wrong, the rest right
     t.dropOnPlace(40, 41);
     for (int n = 42; n <= 66; ++n)
         t.dropOnPlace(n, n);
     t.clock.runFor(2000); // the fanfare's pauses
     ASSERT_EQ(game().ratings(), 1);
-    EXPECT_EQ(announced("Panel_Bewertung_gri"), 1);
+    // The end is said with the counters and the rating as the board shows them.
+    std::string rating = t.screen["Panel_Bewertung_gri"].caption;
+    rating.erase(0, rating.find_first_not_of(' '));
+    ASSERT_FALSE(rating.empty());
+    EXPECT_EQ(said().back(), "Spiel beendet: 27 Karten gelegt, Fehler: 2, Bewertung: " + rating);
     EXPECT_EQ(value("Label_40"), "Matthäus");
     EXPECT_EQ(value("Label_41"), "Markus");
+}
+
+TEST_F(ScreenReader, AFinishedGameWithTheClockSaysItsTime) {
+    game().CheckBox_stoppenClick(true);
+    game().CheckBox_bewertenClick(false);
+    t.startBooks();
+    t.clock.runFor(75 * 1000);
+    for (int n = 40; n <= 66; ++n)
+        t.dropOnPlace(n, n);
+    t.clock.runFor(2000);
+    const std::string shown =
+        t.screen["Label_Minuten"].caption.substr(1) + ":" + t.screen["Label_Sekunden"].caption;
+    EXPECT_EQ(said().back(), "Spiel beendet: 27 Karten gelegt, Fehler: 0, Zeit: " + shown);
 }
 
 TEST_F(ScreenReader, TheClockReadsAsATime) {
@@ -141,6 +214,49 @@ TEST_F(ScreenReader, MaskedBooksReadAsMaskedAndTheWarningIsAnnounced) {
         t.clock.runFor(1000);
     }
     EXPECT_EQ(announced("Panel19"), 1);
+}
+
+TEST_F(ScreenReader, EachTaskItsAnswersAndTheBlocksResultAreSaid) {
+    ExerciseRun& ex = t.program.exercise();
+    t.program.PageControl1Change(kExercisePage);
+    ex.RadioButton1Click(); // ten tasks
+    said();
+    t.run([&] { ex.Button_Uebung1Click(); });
+    // The run as it is shown, the gap and the masked books named.
+    auto spokenRun = [&] {
+        std::string run;
+        for (int k = 1; k <= 5; ++k) {
+            const std::string shown = t.screen["Panel_Buch" + std::to_string(k)].caption;
+            run += (k > 1 ? ", " : "") + (k == 3 ? "Lücke" : shown == "***" ? "verdeckt" : shown);
+        }
+        return run;
+    };
+    EXPECT_EQ(said(), Said{"Aufgabe 1: " + spokenRun()});
+
+    auto gap = [&] { return std::string(bookName(ex.generator().CurrentRun[3])); };
+    const TaskGenerator& tasks = ex.generator();
+    const int wrong = tasks.lastAnswerSlot == 1 ? 2 : 1;
+    t.run([&] { ex.Panel_Buch3_1Click(wrong); });
+    EXPECT_EQ(said(), Said{"falsch, Fehler: 1"});
+    const std::string first = gap();
+    // Chosen right, the next task follows the pause.
+    t.run([&] { ex.Panel_Buch3_1Click(tasks.lastAnswerSlot); });
+    EXPECT_EQ(said(), (Said{"richtig: " + first, "Aufgabe 2: " + spokenRun()}));
+
+    // Left alone, a task runs out of time and its book fills the gap.
+    const std::string second = gap();
+    t.clock.runFor(20 * 1000);
+    EXPECT_EQ(said().at(0), "Zeit abgelaufen: " + second + ", Fehler: 2");
+
+    // The last task's end says the block's result as the result display shows it.
+    for (int task = 3; task <= 10; ++task) {
+        t.run([&] { ex.Panel_Buch3_1Click(tasks.lastAnswerSlot); });
+        t.clock.runFor(5000);
+    }
+    t.clock.runFor(5000);
+    ASSERT_FALSE(ex.blockRunning());
+    EXPECT_EQ(t.screen.said.back(), "Übung beendet: Fehler: 2, Durchschnittszeit: " +
+                                        t.screen["Label_Uebung_Ergebniszeit"].caption);
 }
 
 } // namespace

@@ -71,6 +71,7 @@ public:
         widget(w).accessibleValue = std::string(text);
     }
     void announce(std::string_view w) override { announced.emplace_back(w); }
+    void say(std::string_view text) override { said.emplace_back(text); }
 
     void setCardVisible(int book, CardKind k, bool v) override { card(book, k).visible = v; }
     void setCardMovable(int book, CardKind k, bool m) override { card(book, k).movable = m; }
@@ -167,6 +168,8 @@ public:
     WindowState windowState = WindowState::Normal;
     // The controls announced, in that order.
     std::vector<std::string> announced;
+    // What was said to a screen reader, in that order.
+    std::vector<std::string> said;
 
 private:
     WidgetState& widget(std::string_view name) { return m_widgets[std::string(name)]; }

@@ -1,6 +1,7 @@
 // The real window as assistive technology reads it through Qt's own accessibility
-// interface: the names, roles and values of the controls a player reads, and the
-// change events and announcements sent during a game and an exercise.
+// interface: the names, roles and values of the controls a player reads, the
+// change events sent during a game and an exercise, and what is said in words as
+// it happens.
 #include "app/view/programhost.h"
 #include "board/model/boardgame.h"
 #include "board/view/cardwidget.h"
@@ -11,6 +12,8 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
+#include <QLocale>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -27,6 +30,8 @@ struct Sent {
     QVariant value; // of a value change
 };
 QList<Sent> g_sent;
+// What was said in words, in that order.
+QStringList g_said;
 
 // The offscreen platform has no grab; the card's own grab works all the same.
 QtMessageHandler g_testMessages = nullptr;
@@ -52,6 +57,10 @@ private slots:
     void countersAreNumbers();
     void aGameAsAScreenReaderFollowsIt();
     void anExerciseAsAScreenReaderFollowsIt();
+    void textFieldsAndListsHaveNames();
+    void theClockReadsAsOneValue();
+    void aCardHeldFromTheKeyboardSaysWhereItIs();
+    void theProgramSpeaksGerman();
 
 private:
     QAccessibleInterface* reader(const QString& name) {
@@ -62,6 +71,7 @@ private:
     int sent(const QString& control, QAccessible::Event type) const;
     // Drags a dealt card with the pointer onto a place, as a player does.
     void dragOnto(int book, int place);
+    bool said(const QString& text) const { return g_said.contains(text); }
 };
 
 void AccessibilityTest::initTestCase() {
@@ -72,12 +82,17 @@ void AccessibilityTest::initTestCase() {
         if (e.type() == QAccessible::ValueChanged)
             value = static_cast<QAccessibleValueChangeEvent&>(e).value();
         g_sent.append({e.object()->objectName(), e.type(), value});
+        // A line that says something is renamed with the words, then shown.
+        if (e.type() == QAccessible::NameChanged &&
+            e.object()->objectName() == QLatin1String("mavuSpokenLine"))
+            g_said.append(e.accessibleInterface()->text(QAccessible::Name));
     });
 }
 
 void AccessibilityTest::init() {
     ProgramTest::init();
     g_sent.clear();
+    g_said.clear();
 }
 
 int AccessibilityTest::sent(const QString& control, QAccessible::Event type) const {
@@ -120,7 +135,10 @@ void AccessibilityTest::controlsAtStartUp_data() {
     } rows[] = {
         {"Image_01", "Genesis", "", QAccessible::Graphic},
         {"I_Schreiber_01", "Schreiber: Moses*", "", QAccessible::Graphic},
-        {"Image_02", "Exodos", "", QAccessible::Graphic}, // the catalogue's name, not the card's
+        // A card is named as it is printed, marks and blanks included.
+        {"Image_02", "Exodus", "", QAccessible::Graphic},
+        {"I_Schreiber_11", "Schreiber: Jeremia*", "", QAccessible::Graphic},
+        {"I_Schreiber_20", "Schreiber: Salomo, Agur", "", QAccessible::Graphic},
         // Before any game each book lies on its place, and the tooltip is free.
         {"Label_12", "Platz 12", "2.Könige", QAccessible::StaticText},
         {"Label_66", "Platz 66", "Offenbarung", QAccessible::StaticText},
@@ -135,7 +153,13 @@ void AccessibilityTest::controlsAtStartUp_data() {
         {"Panel19", "Bitte nicht raten!", "", QAccessible::AlertMessage},
         {"Panel_Buch1", "Reihe 1", "", QAccessible::StaticText},
         {"Panel_Buch3", "Lücke", "", QAccessible::StaticText},
-        {"Panel_Buch3_1", "", "", QAccessible::Button},
+        // Blank before the first block, an offer is named by its place.
+        {"Panel_Buch3_1", "Angebot 1", "", QAccessible::Button},
+        {"Panel_Buch3_7", "Angebot 7", "", QAccessible::Button},
+        // The two boxes by the titles beside them; the help button on one line.
+        {"CheckBox1", "Stop-Uhr", "", QAccessible::CheckBox},
+        {"CheckBox2", "Durchschnitts-Zeit", "", QAccessible::CheckBox},
+        {"Button_Helfen", "Hilfe / Lernen", "", QAccessible::Button},
         {"Label_UebungsUhr", "Stop-Uhr", "00,0 sec", QAccessible::StaticText},
         {"Label_Uebung_DZeit", "Durchschnittszeit", "0,0 sec", QAccessible::StaticText},
         {"Label_Uebung_Ergebniszeit", "Letzte Durchschnittszeit", "0,0 sec",
@@ -195,8 +219,8 @@ void AccessibilityTest::aGameAsAScreenReaderFollowsIt() {
     QCOMPARE(value(QStringLiteral("Panel_Fehler_Cnt")), QStringLiteral("1"));
     QCOMPARE(value(QStringLiteral("Panel_Abzahl_Cnt")), QStringLiteral("1"));
     QCOMPARE(sent(QStringLiteral("Label_40"), QAccessible::DescriptionChanged), 1);
-    QCOMPARE(sent(QStringLiteral("Panel_Check"), QAccessible::Alert), 1);
     QVERIFY(sent(QStringLiteral("Panel_Check"), QAccessible::DescriptionChanged) >= 1);
+    QVERIFY(said(QStringLiteral("falsch, Fehler: 1")));
     bool laidCount = false;
     for (const Sent& s : std::as_const(g_sent))
         laidCount = laidCount || (s.control == QLatin1String("Panel_Abzahl_Cnt") &&
@@ -208,6 +232,7 @@ void AccessibilityTest::aGameAsAScreenReaderFollowsIt() {
     widget<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(3);
     QVERIFY(widget(QStringLiteral("Panel24"))->isVisible());
     QCOMPARE(sent(QStringLiteral("Panel24"), QAccessible::Alert), 1);
+    QCOMPARE(g_said.count(QStringLiteral("zuerst \"Stop\" drücken!")), 1);
 
     // The rest of the board, each card on its own place, ends the game and rates it.
     dragOnto(40, 41);
@@ -218,8 +243,9 @@ void AccessibilityTest::aGameAsAScreenReaderFollowsIt() {
     const QString rating = widget<Panel>(QStringLiteral("Panel_Bewertung_gri"))->caption();
     QCOMPARE(value(QStringLiteral("Panel_Bewertung_gri")), rating.trimmed());
     QVERIFY(!rating.trimmed().isEmpty());
-    QCOMPARE(sent(QStringLiteral("Panel_Bewertung_gri"), QAccessible::Alert), 1);
     QVERIFY(sent(QStringLiteral("Panel_Bewertung_gri"), QAccessible::DescriptionChanged) >= 1);
+    QVERIFY(said(QStringLiteral("Spiel beendet: 27 Karten gelegt, Fehler: 2, Bewertung: ") +
+                 rating.trimmed()));
     // Once the game is over a place tells its book.
     QCOMPARE(value(QStringLiteral("Label_40")), QStringLiteral("Matthäus"));
 }
@@ -231,6 +257,8 @@ void AccessibilityTest::anExerciseAsAScreenReaderFollowsIt() {
     mavu::ExerciseRun& exercise = m_host->program().exercise();
     QVERIFY(exercise.blockRunning());
 
+    // The task is said as it is shown.
+    QCOMPARE(g_said.filter(QStringLiteral("Aufgabe 1: ")).size(), 1);
     // The offers are buttons named by their books; each new one says so.
     for (int slot = 1; slot <= 7; ++slot) {
         const QString offer = QStringLiteral("Panel_Buch3_%1").arg(slot);
@@ -256,8 +284,78 @@ void AccessibilityTest::anExerciseAsAScreenReaderFollowsIt() {
         offer->doAction(QAccessibleActionInterface::pressAction());
     QTRY_VERIFY(widget(QStringLiteral("Panel19"))->isVisible());
     QCOMPARE(sent(QStringLiteral("Panel19"), QAccessible::Alert), 1);
+    QVERIFY(said(QStringLiteral("falsch, Fehler: 1")));
+    QVERIFY(said(QStringLiteral("Bitte nicht raten!")));
     QCOMPARE(value(QStringLiteral("Label_Cnt_Fehler")), QStringLiteral("3"));
     QVERIFY(sent(QStringLiteral("Label_Cnt_Fehler"), QAccessible::ValueChanged) >= 1);
+}
+
+void AccessibilityTest::textFieldsAndListsHaveNames() {
+    m_host->screen().buildLateParts();
+    const struct {
+        const char* window;
+        const char* control;
+        const char* name;
+    } fields[] = {
+        {nullptr, "Memo_Bibel", "Bibel"},
+        {nullptr, "Memo_Schreiber", "Schreiber"},
+        {nullptr, "Memo_Inspiration", "Inspiration"},
+        {nullptr, "Memo_Info4", "Genealogie Jesu"},
+        {"TForm2", "ListBox1", "Bibelbücher"},
+        {"TForm2", "Memo1", "Buch und Schreiber"},
+        {"TForm3", "Memo2", "Hinweise"},
+    };
+    for (const auto& f : fields) {
+        QWidget* window = &m_host->mainWindow();
+        if (f.window) {
+            window = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == QLatin1String(f.window))
+                    window = top;
+        }
+        QVERIFY2(window, f.control);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(
+            mavu::test::control(window, QString::fromLatin1(f.control)));
+        QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(f.name));
+    }
+}
+
+void AccessibilityTest::theClockReadsAsOneValue() {
+    // The minutes, the colon and the seconds are drawn apart and read as one time.
+    QAccessibleInterface* clock = reader(QStringLiteral("Panel_Uhr"));
+    QCOMPARE(clock->childCount(), 0);
+    QCOMPARE(clock->child(0), nullptr);
+    QCOMPARE(clock->text(QAccessible::Value), QStringLiteral("0:00"));
+}
+
+void AccessibilityTest::aCardHeldFromTheKeyboardSaysWhereItIs() {
+    widget<QAbstractButton>(QStringLiteral("Button_StartBuchnamen"))->click();
+    QVERIFY(said(QStringLiteral("27 Karten ausgeteilt")));
+    auto* card = widget<CardWidget>(CardWidget::nameOf(41, CardKind::Book));
+    m_host->mainWindow().activateWindow();
+    card->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(card->hasFocus());
+    g_said.clear();
+    // The keys come while the card is held, inside the key that picked it up.
+    QTimer::singleShot(0, [card] {
+        QTest::keyClick(card, Qt::Key_Right);
+        QTest::keyClick(card, Qt::Key_Down);
+        QTest::keyClick(card, Qt::Key_Space);
+    });
+    QTest::keyClick(card, Qt::Key_Space);
+    QTRY_COMPARE(m_host->program().section(1).Laid, 1);
+    const QStringList expected = {
+        QStringLiteral("Markus aufgenommen, Platz 40, frei"),
+        QStringLiteral("Platz 41, frei"),
+        QStringLiteral("Platz 44, frei"),
+        QStringLiteral("falsch, Fehler: 1"),
+    };
+    QCOMPARE(g_said.mid(0, expected.size()), expected);
+}
+
+void AccessibilityTest::theProgramSpeaksGerman() {
+    // What the program tells a screen reader that asks for its language.
+    QCOMPARE(QLocale().name(), QStringLiteral("de_DE"));
 }
 
 QTEST_MAIN(AccessibilityTest)
