@@ -2,7 +2,6 @@
 
 #include "platform/view/widgets.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
@@ -113,24 +112,34 @@ void passOn(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(filterUpdate);
 }
 
-bool isFocusedControl(const QAccessibleEvent* event) {
-    const QObject* focused = QApplication::focusWidget();
+// The control a screen reader is on: the one its last focus event was for. The
+// reader stays there when the focus goes nowhere (its control disabled or
+// hidden), so this is not always the widget that has the focus now.
+QPointer<QObject>& readerFocus() {
+    static QPointer<QObject> focus;
+    return focus;
+}
+
+bool isOnReaderFocus(const QAccessibleEvent* event) {
+    const QObject* focused = readerFocus();
     return focused && event->object() == focused && event->child() < 0;
 }
 
 void filterUpdate(QAccessibleEvent* event) {
     const QAccessible::Event type = event->type();
     if ((type == QAccessible::NameChanged || type == QAccessible::DescriptionChanged) &&
-        isFocusedControl(event)) {
+        isOnReaderFocus(event)) {
         auto* control = static_cast<QWidget*>(event->object());
         std::vector<HeldBack>& held = heldBack();
         if (std::none_of(held.begin(), held.end(),
                          [&](const HeldBack& h) { return h.control == control && h.type == type; }))
             held.push_back({control, type});
+        // Said as it now reads, unless it was emptied (an offer chosen): a blank
+        // control has nothing new to say.
         if (type == QAccessible::NameChanged) {
             QAccessibleInterface* iface = event->accessibleInterface();
             const QString name = iface ? iface->text(QAccessible::Name) : QString();
-            if (!name.isEmpty())
+            if (!name.isEmpty() && name != control->property(kBlankNameProperty).toString())
                 speak(control->window(), name);
         }
         return;
@@ -138,13 +147,15 @@ void filterUpdate(QAccessibleEvent* event) {
     passOn(event);
     if (type != QAccessible::Focus)
         return;
+    // An entry of a list is no control of its own: nothing waits for it.
+    readerFocus() = event->child() < 0 ? event->object() : nullptr;
     // The new focus is known to the screen reader now; the changes held back
     // reach it as changes of a control it is not on.
     std::vector<HeldBack> held = std::exchange(heldBack(), {});
     for (HeldBack& h : held) {
         if (!h.control)
             continue;
-        if (h.control == QApplication::focusWidget()) {
+        if (h.control == readerFocus()) {
             heldBack().push_back(h);
             continue;
         }

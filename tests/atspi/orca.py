@@ -4,8 +4,9 @@ is played with keys only, each key chosen from what Orca last said, as a blind
 player would. What Orca says is read from its debug log.
 
 Plays a whole game on the Greek board, with one wrong drop and the clock on, and
-three tasks of an exercise block: one answered right, one wrong first, one left
-to run out of time. Fails on every Orca error caused by the program's events.
+a block of ten exercise tasks: one answered right, one wrong first, one left to
+run out of time, the rest right, to the block's result. Fails on every Orca error
+caused by the program's events.
 
 Usage: orca.py PROGRAM
 """
@@ -44,6 +45,10 @@ del GREEK_CARDS["1.Thessalonicher"], GREEK_CARDS["2.Thessalonicher"]
 KEYS = {"space": 0x20, "Tab": 0xFF09, "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53,
         "Down": 0xFF54, "Escape": 0xFF1B, "Control": 0xFFE3}
 CONTROL_MASK = 4
+
+# How long an answer may take: the machine may be busy, and every wait ends as
+# soon as the answer comes.
+ANSWER = 20
 
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*\{")
 # Orca's own failures on an event, and content it cannot speak.
@@ -113,7 +118,7 @@ class Ear:
         self.heard.extend(new)
         return new
 
-    def wait_for(self, pattern, seconds=10):
+    def wait_for(self, pattern, seconds=ANSWER):
         """The first thing said from now on that matches, or None."""
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
@@ -146,13 +151,22 @@ class Player:
             self.Atspi.generate_keyboard_event(CONTROL_MASK, None, synth.UNLOCKMODIFIERS)
 
     def tab_to(self, pattern, limit=60):
-        """Tab until the focus comes to what matches; the match."""
+        """Tab until the focus comes to what matches; the match. A control is said in
+        a few lines at once (a group, its button, the button's state)."""
+        focus = re.compile(pattern + r"|image\.$|push button|check box|radio button|page tab|"
+                           r"panel|label")
         for _ in range(limit):
             self.press("Tab")
-            m = self.ear.wait_for(pattern + "|image\\.$|push button|check box|radio button|"
-                                  "page tab|panel|label", 3)
-            if m and re.search(pattern, m.string):
-                return re.search(pattern, m.string)
+            said = []
+            deadline = time.monotonic() + ANSWER / 2
+            while time.monotonic() < deadline and not any(focus.search(s) for s in said):
+                said += self.ear.listen()
+                time.sleep(0.05)
+            said += self.ear.settle(0.15)
+            for line in said:
+                m = re.search(pattern, line)
+                if m:
+                    return m
         return None
 
 
@@ -161,14 +175,14 @@ def play_game(player, ear):
     zeit = player.tab_to(r"^Zeit stoppen check box")
     check("the clock option is reached", zeit is not None)
     player.press("space")
-    check("the clock option is ticked", ear.wait_for(r"^checked|check box checked", 5) is not None)
+    check("the clock option is ticked", ear.wait_for(r"^checked|check box checked", ANSWER) is not None)
     start = player.tab_to(r"^Start Bücher push button")
     check("the start button is reached", start is not None)
     if start is None:
         return
     player.press("space")
-    check("the start button's new caption is said", ear.wait_for(r"^Stop\.?$", 5) is not None)
-    check("the deal is said", ear.wait_for(r"^27 Karten ausgeteilt", 20) is not None)
+    check("the start button's new caption is said", ear.wait_for(r"^Stop\.?$", ANSWER) is not None)
+    check("the deal is said", ear.wait_for(r"^27 Karten ausgeteilt", 3 * ANSWER) is not None)
 
     right = set()      # books laid on their own places
     wrong_done = False
@@ -185,12 +199,18 @@ def play_game(player, ear):
         if book in right:
             continue
         player.press("space")
-        picked = ear.wait_for(r"^(.+) aufgenommen, Platz (\d+), (.+?)\.?$", 5)
+        picked = ear.wait_for(r"^(.+) aufgenommen, Platz (\d+), (.+?)\.?$", ANSWER)
         if picked is None:
             check(f"picking up {name} is said", False)
             continue
-        if picked.group(1) != name:
-            check("the card picked up is the one with the focus", False, picked.string)
+        # The card in hand is the one said: a wrongly laid card that blinks out
+        # passes the focus on, and the key may pick up the next.
+        name = picked.group(1)
+        book = GREEK_CARDS.get(name)
+        if book is None or book in right:
+            player.press("Escape")
+            check("a card put back is said", ear.wait_for(r"^zurückgelegt", ANSWER) is not None)
+            continue
         at = int(picked.group(2))
         target = book
         if not wrong_done and at != book:
@@ -204,7 +224,7 @@ def play_game(player, ear):
             else:
                 key, step = ("Right", 1) if target > at else ("Left", -1)
             player.press(key)
-            said = ear.wait_for(r"^Platz (\d+), (.+?)\.?$", 5)
+            said = ear.wait_for(r"^Platz (\d+), (.+?)\.?$", ANSWER)
             if said is None or int(said.group(1)) != at + step:
                 check(f"the cursor's move to {at + step} is said", False,
                       said.string if said else "nothing")
@@ -214,9 +234,9 @@ def play_game(player, ear):
         if target != book:
             wrong_done = True
             check("a wrong drop is said with the errors",
-                  ear.wait_for(r"^falsch, Fehler: 1\.?$", 8) is not None)
+                  ear.wait_for(r"^falsch, Fehler: 1\.?$", ANSWER) is not None)
             continue
-        verdict = ear.wait_for(r"^(richtig|falsch.*|Platz belegt)\.?$", 8)
+        verdict = ear.wait_for(r"^(richtig|falsch.*|Platz belegt)\.?$", ANSWER)
         if verdict is not None and verdict.group(1) == "Platz belegt":
             continue  # the wrongly laid card lies there still; it comes again
         if verdict is None or verdict.group(1) != "richtig":
@@ -225,7 +245,7 @@ def play_game(player, ear):
             continue
         right.add(book)
         if len(right) == 27:
-            end = ear.wait_for(r"^Spiel beendet: (.*)$", 15)
+            end = ear.wait_for(r"^Spiel beendet: (.*)$", ANSWER)
             break
     check("every Greek card was laid right by ear", len(right) == 27, f"{len(right)} of 27")
     check("a wrong drop was made", wrong_done)
@@ -245,21 +265,24 @@ def gap_of(run):
 
 
 def play_exercise(player, ear):
-    """Three tasks of an exercise block: right, wrong first, and run out of time."""
+    """A block of ten tasks: right, wrong first, run out of time, and the rest right."""
     # The fourth tab, past the information pages; the focus comes to its first control.
     for _ in range(2):
         player.press("Tab", control=True)
         time.sleep(0.5)
     check("the exercise tab is reached",
-          ear.wait_for(r"^Stop-Uhr check box", 5) is not None)
+          ear.wait_for(r"^Stop-Uhr check box", ANSWER) is not None)
+    ten = player.tab_to(r"^10 Übungen")
+    check("the block length is reached", ten is not None)
+    player.press("space")
     start = player.tab_to(r"^Start Übung\s+push button")
     check("the exercise's start button is reached", start is not None)
     if start is None:
         return
     player.press("space")
     check("the exercise's start button's new caption is said",
-          ear.wait_for(r"^Stop\.?$", 5) is not None)
-    task = ear.wait_for(r"^Aufgabe 1: (.*?)\.?$", 5)
+          ear.wait_for(r"^Stop\.?$", ANSWER) is not None)
+    task = ear.wait_for(r"^Aufgabe 1: (.*?)\.?$", ANSWER)
     check("the first task is said with its run and gap",
           task is not None and "Lücke" in task.group(1), task.string if task else "nothing")
     if task is None:
@@ -272,10 +295,10 @@ def play_exercise(player, ear):
     if offer is None:
         return
     player.press("space")
-    check("a right answer is said", ear.wait_for(rf"^richtig: {re.escape(gap)}", 5) is not None)
+    check("a right answer is said", ear.wait_for(rf"^richtig: {re.escape(gap)}", ANSWER) is not None)
 
     # Task 2: a wrong offer first, then the right one.
-    task = ear.wait_for(r"^Aufgabe 2: (.*?)\.?$", 15)
+    task = ear.wait_for(r"^Aufgabe 2: (.*?)\.?$", ANSWER)
     check("the second task is said", task is not None)
     if task is None:
         return
@@ -285,22 +308,36 @@ def play_exercise(player, ear):
     if other is not None:
         player.press("space")
         check("a wrong answer is said with the errors",
-              ear.wait_for(r"^falsch, Fehler: 1\.?$", 5) is not None)
+              ear.wait_for(r"^falsch, Fehler: 1\.?$", ANSWER) is not None)
     offer = player.tab_to(rf"^{re.escape(gap)} push button")
     if offer is not None:
         player.press("space")
         check("the second task's right answer is said",
-              ear.wait_for(rf"^richtig: {re.escape(gap)}", 5) is not None)
+              ear.wait_for(rf"^richtig: {re.escape(gap)}", ANSWER) is not None)
 
     # Task 3: left to run out of its 20 seconds.
-    task = ear.wait_for(r"^Aufgabe 3: (.*?)\.?$", 15)
+    task = ear.wait_for(r"^Aufgabe 3: (.*?)\.?$", ANSWER)
     check("the third task is said", task is not None)
     if task is None:
         return
     gap = gap_of(task.group(1))
-    timeout = ear.wait_for(r"^Zeit abgelaufen: (.+), Fehler: 2\.?$", 30)
+    timeout = ear.wait_for(r"^Zeit abgelaufen: (.+), Fehler: 2\.?$", 20 + ANSWER)
     check("a timeout is said with the book that filled the gap and the errors",
           timeout is not None and timeout.group(1) == gap, timeout.string if timeout else "nothing")
+
+    # The rest of the block, each answered right with the focus on the offer.
+    for n in range(4, 11):
+        task = ear.wait_for(rf"^Aufgabe {n}: (.*?)\.?$", ANSWER)
+        if task is None:
+            check(f"task {n} is said", False)
+            return
+        gap = gap_of(task.group(1))
+        if player.tab_to(rf"^{re.escape(gap)} push button") is None:
+            check(f"the right offer of task {n} is found by ear", False, gap)
+            return
+        player.press("space")
+    end = ear.wait_for(r"^Übung beendet: Fehler: 2, Durchschnittszeit: \d+(,\d+)? sec\.?$", ANSWER)
+    check("the block's result is said", end is not None)
 
 
 def main(program):
@@ -318,7 +355,7 @@ def main(program):
         os.mkdir(prefs)
         processes.start(["orca", "-u", prefs, "--debug-file", ear.path], env=env,
                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        if ear.wait_for(r"^Screen reader on", 30) is None:
+        if ear.wait_for(r"^Screen reader on", 3 * ANSWER) is None:
             print("FAIL  Orca did not start")
             return 1
 
@@ -330,11 +367,13 @@ def main(program):
         import pyatspi  # noqa: F401  (the buses are found through the environment set above)
         from gi.repository import Atspi
 
-        if wait_for_application(pyatspi, 20) is None:
+        if wait_for_application(pyatspi, 3 * ANSWER) is None:
             print("FAIL  the program did not appear on the accessibility bus")
             return 1
         # The window has the focus once Orca has said its title.
-        check("the window is announced", ear.wait_for(r"Mavu\s+Version 2 frame", 20) is not None)
+        if ear.wait_for(r"Mavu\s+Version 2 frame", 3 * ANSWER) is None:
+            print("FAIL  the window was not announced")
+            return 1
         player = Player(Atspi, ear)
         play_game(player, ear)
         play_exercise(player, ear)
