@@ -789,11 +789,11 @@ void BoardGame::showPlace(int place, bool inGame) {
 std::string BoardGame::placeText(int place, bool inGame) const {
     std::string text;
     if (!inGame) {
-        text = bookName(place);
+        text = spokenCardName(place, CardKind::Book);
     } else {
         // A writer game is laid on the book cards, which lie fixed on their places.
         if (m_writerMode)
-            text = bookName(place);
+            text = spokenCardName(place, CardKind::Book);
         if (m_placeTaken[static_cast<std::size_t>(place)]) {
             const SectionInfo& s = board::sectionOfBook(place);
             for (int n = s.first; n <= s.last; ++n) {

@@ -91,8 +91,9 @@ TEST_F(ScreenReader, ACardHeldFromTheKeyboardSaysWhereTheCursorIs) {
 }
 
 TEST_F(ScreenReader, APlaceTellsWhatLiesOnItButNotWhatBelongsThereDuringAGame) {
-    // Before any game every book card lies on its own place.
+    // Before any game every book card lies on its own place, read as it is printed.
     EXPECT_EQ(value("Label_01"), "Genesis");
+    EXPECT_EQ(value("Label_02"), "Exodus");
     EXPECT_EQ(value("Label_40"), "Matthäus");
     t.startBooks();
     for (int p = 40; p <= 66; ++p)
@@ -115,6 +116,7 @@ TEST_F(ScreenReader, AWriterGameIsLaidOnTheBookCards) {
     t.program.PageControl1Change(kHebrewPage);
     t.run([&] { game().Button_StartSchreibernamenClick(); });
     EXPECT_EQ(value("Label_01"), "Genesis");
+    EXPECT_EQ(value("Label_02"), "Exodus");
     t.dropOnPlace(1, 1, CardKind::Writer);
     EXPECT_EQ(value("Label_01"), "Genesis, Schreiber: Moses*");
 }
