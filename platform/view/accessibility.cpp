@@ -129,7 +129,7 @@ void filterUpdate(QAccessibleEvent* event) {
     const QAccessible::Event type = event->type();
     if ((type == QAccessible::NameChanged || type == QAccessible::DescriptionChanged) &&
         isOnReaderFocus(event)) {
-        auto* control = static_cast<QWidget*>(event->object());
+        QObject* control = event->object();
         std::vector<HeldBack>& held = heldBack();
         if (std::none_of(held.begin(), held.end(),
                          [&](const HeldBack& h) { return h.control == control && h.type == type; }))
@@ -139,8 +139,10 @@ void filterUpdate(QAccessibleEvent* event) {
         if (type == QAccessible::NameChanged) {
             QAccessibleInterface* iface = event->accessibleInterface();
             const QString name = iface ? iface->text(QAccessible::Name) : QString();
-            if (!name.isEmpty() && name != control->property(kBlankNameProperty).toString())
-                speak(control->window(), name);
+            auto* widget = qobject_cast<QWidget*>(control);
+            if (widget && !name.isEmpty() &&
+                name != widget->property(kBlankNameProperty).toString())
+                speak(widget->window(), name);
         }
         return;
     }
