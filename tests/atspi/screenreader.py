@@ -160,7 +160,8 @@ def main(program):
         import pyatspi
         from gi.repository import GLib
 
-        app = wait_for_application(pyatspi, 15)
+        # A busy machine may take a while to start the program.
+        app = wait_for_application(pyatspi, 60)
         if app is None:
             print("FAIL  the program did not appear on the accessibility bus")
             return 1
