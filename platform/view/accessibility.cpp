@@ -2,6 +2,7 @@
 
 #include "platform/view/widgets.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
@@ -147,6 +148,12 @@ void filterUpdate(QAccessibleEvent* event) {
         return;
     }
     passOn(event);
+    // A new choice of the drop-down list the screen reader is on is said: the
+    // value change alone is not read.
+    if (type == QAccessible::ValueChanged && isOnReaderFocus(event)) {
+        if (auto* box = qobject_cast<QComboBox*>(event->object()))
+            speak(box->window(), box->currentText());
+    }
     if (type != QAccessible::Focus)
         return;
     // An entry of a list is no control of its own: nothing waits for it.
@@ -166,7 +173,48 @@ void filterUpdate(QAccessibleEvent* event) {
     }
 }
 
+// A drop-down list read by the choice it shows. Qt 6.4 offers that choice neither
+// as text nor as a selection, so a screen reader finds no value and fails on it:
+// here the choice is the combo box's text and its value.
+class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ComboBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? choice() : QAccessibleWidget::text(t);
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The choice as read-only text, with nothing selected and no caret.
+    QString text(int start, int end) const override { return choice().mid(start, end - start); }
+    int characterCount() const override { return int(choice().size()); }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    QString choice() const { return static_cast<const QComboBox*>(widget())->currentText(); }
+};
+
 QAccessibleInterface* controlFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("QComboBox"))
+        return new ComboBoxAccessible(static_cast<QComboBox*>(object));
     if (className == QLatin1String("mavu::ui::Panel"))
         return new ControlAccessible(static_cast<QWidget*>(object));
     // A label named for what it shows; a plain label reads its text as Qt's own does.

@@ -271,7 +271,12 @@ def play_exercise(player, ear):
         player.press("Tab", control=True)
         time.sleep(0.5)
     check("the exercise tab is reached",
-          ear.wait_for(r"^Stop-Uhr check box", ANSWER) is not None)
+          ear.wait_for(r"^Zeit pro Aufgabe combo box", ANSWER) is not None)
+    # The time a task may take: each choice is said as the arrows make it.
+    player.press("Down")
+    check("a new choice of the time is said", ear.wait_for(r"^40 Sekunden", ANSWER) is not None)
+    player.press("Up")
+    check("the time is chosen back", ear.wait_for(r"^20 Sekunden", ANSWER) is not None)
     ten = player.tab_to(r"^10 Übungen")
     check("the block length is reached", ten is not None)
     player.press("space")

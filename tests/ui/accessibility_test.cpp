@@ -59,6 +59,7 @@ private slots:
     void anExerciseAsAScreenReaderFollowsIt();
     void textFieldsAndListsHaveNames();
     void theClockReadsAsOneValue();
+    void aDropDownListReadsItsChoice();
     void aCardHeldFromTheKeyboardSaysWhereItIs();
     void theProgramSpeaksGerman();
 
@@ -326,6 +327,18 @@ void AccessibilityTest::theClockReadsAsOneValue() {
     QCOMPARE(clock->childCount(), 0);
     QCOMPARE(clock->child(0), nullptr);
     QCOMPARE(clock->text(QAccessible::Value), QStringLiteral("0:00"));
+}
+
+void AccessibilityTest::aDropDownListReadsItsChoice() {
+    // Qt 6.4 offers a screen reader a combo box's choice neither as text nor as a
+    // selection: it is its text and its value here.
+    QAccessibleInterface* limit = reader(QStringLiteral("ComboBox_Zeitlimit"));
+    QCOMPARE(limit->role(), QAccessible::ComboBox);
+    QCOMPARE(limit->text(QAccessible::Name), QStringLiteral("Zeit pro Aufgabe"));
+    QCOMPARE(limit->text(QAccessible::Value), QStringLiteral("20 Sekunden"));
+    QAccessibleTextInterface* text = limit->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("20 Sekunden"));
 }
 
 void AccessibilityTest::aCardHeldFromTheKeyboardSaysWhereItIs() {
