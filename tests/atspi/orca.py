@@ -277,9 +277,14 @@ def play_exercise(player, ear):
     check("a new choice of the time is said", ear.wait_for(r"^40 Sekunden", ANSWER) is not None)
     player.press("Up")
     check("the time is chosen back", ear.wait_for(r"^20 Sekunden", ANSWER) is not None)
-    ten = player.tab_to(r"^10 Übungen")
-    check("the block length is reached", ten is not None)
-    player.press("space")
+    # The block length: the Tab stop is the chosen button, an arrow chooses the other.
+    length = player.tab_to(r"^(10|20) Übungen")
+    check("the block length is reached", length is not None)
+    if length is not None and length.group(1) == "20":
+        player.press("Up")
+        check("the shorter block is chosen", ear.wait_for(r"^10 Übungen", ANSWER) is not None)
+    elif length is not None:
+        player.press("space")
     start = player.tab_to(r"^Start Übung\s+push button")
     check("the exercise's start button is reached", start is not None)
     if start is None:
