@@ -1,13 +1,19 @@
 #include "app/model/program.h"
 
+#include "app/model/programcontrols.h"
+#include "board/model/boardcontrols.h"
 #include "catalogue/model/catalogue.h"
 #include "catalogue/model/notestext.h"
+#include "exercise/model/exercisecontrols.h"
 #include "platform/model/timings.h"
+#include "reference/model/referencecontrols.h"
 
 #include <string>
 
 namespace mavu {
 namespace {
+
+namespace control = program::control;
 
 // Days 1, 4, 7, …, 31 show the deal areas bare.
 bool dealPicturesHiddenOn(int dayOfMonth) {
@@ -46,17 +52,17 @@ void Program::FormCreate() {
     // 2.
     screen.setClientSize(kClientWidth, kClientHeight);
     // 3, 4.
-    screen.setCaption("Label_Autor", kAuthorCredit);
-    screen.setCaption("StatusBar1.0", kVersionText);
-    screen.setCaption("StatusBar1.1", kPlaceAndYears);
-    screen.setCaption("StatusBar1.2", kContactLine);
+    screen.setCaption(control::kAuthorCredit, kAuthorCredit);
+    screen.setCaption(control::kStatusVersion, kVersionText);
+    screen.setCaption(control::kStatusPlace, kPlaceAndYears);
+    screen.setCaption(control::kStatusContact, kContactLine);
     // 5.
     stopTimer(TimerId::Timer1);
     stopTimer(TimerId::Timer_HintControl);
     // 6. The day rule, applied once: a run past midnight keeps its pictures.
     const bool bare = dealPicturesHiddenOn(m_platform.calendar.dayOfMonth());
-    screen.setVisible("Image_BG91", !bare);
-    screen.setVisible("Image_BG92", !bare);
+    screen.setVisible(board::control::kHebrewDealPicture, !bare);
+    screen.setVisible(board::control::kGreekDealPicture, !bare);
     // 7. Game flags and counters of the other subsystems.
     SectionState& heb = m_board.state(kHebrewPage);
     SectionState& gri = m_board.state(kGreekPage);
@@ -72,11 +78,11 @@ void Program::FormCreate() {
     m_platform.random.reseed();
     m_board.resetStreaks();
     // 12.
-    screen.setCaption("Button_Helfen", kHelpButtonCaption);
+    screen.setCaption(control::kHelpButton, kHelpButtonCaption);
     // 13, 14. Option controls, the same choices stored for both boards, the bonus pools.
     m_board.resetOptions();
     // 15.
-    screen.setVisible("Panel_Uhr", false);
+    screen.setVisible(board::control::kClock, false);
     stopTimer(TimerId::Timer_heb);
     stopTimer(TimerId::Timer_gri);
     heb.Seconds = heb.Minutes = gri.Seconds = gri.Minutes = 0;
@@ -84,19 +90,19 @@ void Program::FormCreate() {
     m_reading.placeTexts();
     // 17.
     m_page = kGreekPage;
-    screen.setCurrentPage("PageControl1", m_page);
+    screen.setCurrentPage(control::kMainTabs, m_page);
     // 18.
     m_board.setCurrentBook(kFirstGreekBook);
     // 19.
-    screen.lower("Panel18");
-    screen.setVisible("Panel18", false);
-    screen.lower("Panel21");
-    screen.setVisible("Panel21", false);
-    screen.move("Panel21", 0, 578);
+    screen.lower(control::kInformationStrip);
+    screen.setVisible(control::kInformationStrip, false);
+    screen.lower(control::kExerciseStrip);
+    screen.setVisible(control::kExerciseStrip, false);
+    screen.move(control::kExerciseStrip, 0, 578);
     // 20.
     m_reading.selectFirstPage();
     // 21.
-    screen.setCaption("Panel_BonusPunkte", std::to_string(gri.BonusPoints));
+    screen.setCaption(board::control::kBonusPoints, std::to_string(gri.BonusPoints));
     // 22.
     m_reading.placePanels();
     // 23.
@@ -110,7 +116,7 @@ void Program::FormCreate() {
 
 void Program::FormPaint() {
     Screen& screen = m_platform.screen;
-    screen.fillClientArea("Image8");
+    screen.fillClientArea(control::kBackground);
     if (m_listOpen) {
         screen.setMainWindowEnabled(false);
         return;
@@ -119,18 +125,18 @@ void Program::FormPaint() {
     if (m_firstPaintPending) {
         stopTimer(TimerId::Timer_heb);
         m_firstPaintPending = false;
-        m_sound.PlayWave("Sound8");
+        m_sound.play(Sound::StartUp);
     }
 }
 
 void Program::toggleBackground() {
     m_image8Visible = !m_image8Visible;
-    m_platform.screen.setVisible("Image8", m_image8Visible);
+    m_platform.screen.setVisible(control::kBackground, m_image8Visible);
 }
 
 void Program::showBackground() {
     m_image8Visible = true;
-    m_platform.screen.setVisible("Image8", true);
+    m_platform.screen.setVisible(control::kBackground, true);
 }
 
 void Program::FormClick() {
@@ -144,14 +150,14 @@ void Program::Label3Click() {
 }
 
 void Program::Panel24Click() {
-    m_platform.screen.setVisible("Panel24", false);
+    m_platform.screen.setVisible(board::control::kStopFirstNotice, false);
 }
 
 void Program::Image1Click() {
-    m_platform.screen.setVisible("Image1", false);
+    m_platform.screen.setVisible(exercise::control::kCoverPicture, false);
 }
 void Program::Panel23Click() {
-    m_platform.screen.setVisible("Image1", true);
+    m_platform.screen.setVisible(exercise::control::kCoverPicture, true);
 }
 
 void Program::PageControl1Change(int selected) {
@@ -160,11 +166,11 @@ void Program::PageControl1Change(int selected) {
     for (int board : {kHebrewPage, kGreekPage}) {
         if (m_board.state(board).Running) {
             if (selected != board) {
-                screen.setVisible("Panel24", true);
-                screen.announce("Panel24");
+                screen.setVisible(board::control::kStopFirstNotice, true);
+                screen.announce(board::control::kStopFirstNotice);
             }
             m_page = board;
-            screen.setCurrentPage("PageControl1", board);
+            screen.setCurrentPage(control::kMainTabs, board);
             return;
         }
     }
@@ -174,18 +180,18 @@ void Program::PageControl1Change(int selected) {
     case kGreekPage:
         stopTimer(TimerId::Timer1);
         m_board.UpdateBoardDisplay();
-        for (std::string_view footer : {"Panel18", "Panel21"}) {
+        for (ControlId footer : {control::kInformationStrip, control::kExerciseStrip}) {
             screen.setVisible(footer, false);
             screen.lower(footer);
         }
         break;
     case kInformationPage:
-        screen.setVisible("Panel18", true);
-        screen.raise("Panel18");
+        screen.setVisible(control::kInformationStrip, true);
+        screen.raise(control::kInformationStrip);
         break;
     case kExercisePage:
-        screen.setVisible("Panel21", true);
-        screen.raise("Panel21");
+        screen.setVisible(control::kExerciseStrip, true);
+        screen.raise(control::kExerciseStrip);
         m_exercise.pageShown();
         break;
     default:
@@ -201,7 +207,7 @@ void Program::PageControl2Change(int selected) {
 }
 
 void Program::Hilfe1Click() {
-    m_platform.screen.setVisible("Panel24", false);
+    m_platform.screen.setVisible(board::control::kStopFirstNotice, false);
     m_bookList.ShowBookList();
     // One press counts once, however long the list stayed open.
     SectionState& heb = m_board.state(kHebrewPage);
@@ -218,11 +224,11 @@ void Program::Hinweise1Click() {
     // while the first call still waits: the open window comes to the front instead
     // of a second wait inside the first.
     if (m_notesOpen) {
-        m_platform.screen.raise("TForm3");
+        m_platform.screen.raise(reference::control::kNotesWindow);
         return;
     }
     m_notesOpen = true;
-    m_platform.screen.showModal("TForm3");
+    m_platform.screen.showModal(reference::control::kNotesWindow);
     m_notesOpen = false;
 }
 
@@ -230,7 +236,7 @@ void Program::Beenden1Click() {
     // An open notes window closes first, so that the call waiting for it finishes
     // before the program ends.
     if (m_notesOpen)
-        m_platform.screen.closeWindow("TForm3");
+        m_platform.screen.closeWindow(reference::control::kNotesWindow);
     m_platform.loop.requestEnd();
 }
 

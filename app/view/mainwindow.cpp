@@ -1,12 +1,17 @@
 #include "app/view/mainwindow.h"
 
 #include "app/model/program.h"
+#include "app/model/programcontrols.h"
+#include "board/model/boardcontrols.h"
 #include "board/view/boardview.h"
 #include "board/view/cardwidget.h"
+#include "exercise/model/exercisecontrols.h"
 #include "exercise/view/exerciseview.h"
 #include "platform/view/accessibility.h"
 #include "platform/view/widgets.h"
+#include "reference/model/referencecontrols.h"
 #include "reference/view/informationpage.h"
+#include "sound/model/soundcontrols.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -39,7 +44,7 @@ const QColor kCheckIdle(193, 198, 111);
 // it shows only in a larger window; there it stays above the status bar.
 constexpr QPoint kClickLabelPlace(888, 712);
 
-Panel* numberDisplay(QWidget* parent, const char* name, QRect geometry, const QFont& font,
+Panel* numberDisplay(QWidget* parent, ControlId name, QRect geometry, const QFont& font,
                      const QColor& digits) {
     auto* p = add<Panel>(parent, name, geometry);
     p->setBevels(Bevel::None, Bevel::Lowered);
@@ -131,7 +136,7 @@ MainWindow::MainWindow() {
     m_client = new ClientArea(this);
     setCentralWidget(m_client);
 
-    m_background = add<Picture>(m_client, "Image8", m_client->rect());
+    m_background = add<Picture>(m_client, program::control::kBackground, m_client->rect());
     // Behind everything: the pale background picture, filling the client area. At
     // the normal size it shows practically nowhere, so it is kept at half detail.
     m_background->setPicture(QStringLiteral("sunflowers.jpg"), true, 0.5);
@@ -144,7 +149,7 @@ MainWindow::MainWindow() {
     buildFooters();
     buildStatusBar();
 
-    auto* notice = add<Panel>(m_client, "Panel24", QRect(8, 24, 425, 33));
+    auto* notice = add<Panel>(m_client, board::control::kStopFirstNotice, QRect(8, 24, 425, 33));
     notice->setCaption(QStringLiteral("zuerst \"Stop\" drücken!"));
     notice->setTextColour(kReadableRed);
     notice->setFont(times(16));
@@ -204,10 +209,11 @@ void MainWindow::buildKeys() {
     step(QKeySequence(Qt::CTRL | Qt::Key_Backtab), -1);
     // The keys 1 to 7 choose the exercise's offers from the top, as a click on the
     // offer does, while the exercise tab is shown and the offer can be clicked.
-    for (int slot = 1; slot <= 7; ++slot) {
+    for (int slot = 1; slot <= exercise::control::kOfferCount; ++slot) {
         auto* shortcut = new QShortcut(QKeySequence(Qt::Key_0 + slot), this);
         connect(shortcut, &QShortcut::activated, this, [this, slot] {
-            auto* offer = m_client->findChild<Panel*>(QStringLiteral("Panel_Buch3_%1").arg(slot));
+            auto* offer =
+                m_client->findChild<Panel*>(controlName(exercise::control::offerPanel(slot)));
             if (offer && offer->isVisible() && offer->isEnabled())
                 emit offer->clicked();
         });
@@ -215,10 +221,11 @@ void MainWindow::buildKeys() {
 }
 
 void MainWindow::buildPages() {
-    m_pages = add<PageStrip>(m_client, "PageControl1", QRect(0, 0, 868, 571), [this](int index) {
-        if (isVisible())
-            showingPage(index);
-    });
+    m_pages = add<PageStrip>(m_client, program::control::kMainTabs, QRect(0, 0, 868, 571),
+                             [this](int index) {
+                                 if (isVisible())
+                                     showingPage(index);
+                             });
     m_pages->setFont(times(16, true));
     m_pages->setUsesScrollButtons(false);
     m_pages->setElideMode(Qt::ElideNone);
@@ -269,17 +276,17 @@ void MainWindow::buildPage(int index) {
         break;
     case kInformationPage: {
         buildInformationPage(page);
-        footer = m_client->findChild<Panel*>(QStringLiteral("Panel18"));
-        auto* author = add<QLabel>(footer, "Label_Autor", QRect(556, 71, 88, 15));
+        footer = m_client->findChild<Panel*>(controlName(program::control::kInformationStrip));
+        auto* author = add<QLabel>(footer, program::control::kAuthorCredit, QRect(556, 71, 88, 15));
         author->setFont(times(12));
         setTextColour(author, kQuietGrey);
         break;
     }
     case kExercisePage:
         buildExercisePage(page);
-        footer = m_client->findChild<Panel*>(QStringLiteral("Panel21"));
-        setCaptionFont(add<QPushButton>(footer, "BitBtn_Sound2", QRect(776, 35, 81, 22),
-                                        QStringLiteral("Sound")),
+        footer = m_client->findChild<Panel*>(controlName(program::control::kExerciseStrip));
+        setCaptionFont(add<QPushButton>(footer, sound::control::kExerciseSoundSwitch,
+                                        QRect(776, 35, 81, 22), QStringLiteral("Sound")),
                        systemFont(16));
         buildExerciseStrip(static_cast<Panel*>(footer));
         break;
@@ -300,22 +307,22 @@ void MainWindow::buildBottomStrip() {
     // Check mode, rating and the counters.
     auto* check = add<QGroupBox>(m_client, "GroupBox3", QRect(4, 580, 305, 89));
     check->setFont(times(13));
-    auto* sofort = add<QRadioButton>(check, "RadioButton_SofortCheck", QRect(12, 17, 137, 17),
-                                     QStringLiteral("Sofort prüfen"));
+    auto* sofort = add<QRadioButton>(check, board::control::kCheckImmediately,
+                                     QRect(12, 17, 137, 17), QStringLiteral("Sofort prüfen"));
     sofort->setChecked(true);
-    add<QRadioButton>(check, "RadioButton_EndeCheck", QRect(12, 38, 133, 17),
+    add<QRadioButton>(check, board::control::kCheckAtEnd, QRect(12, 38, 133, 17),
                       QStringLiteral("Am Ende Prüfen"));
-    add<QCheckBox>(check, "CheckBox_bewerten", QRect(13, 62, 127, 17),
+    add<QCheckBox>(check, board::control::kRating, QRect(13, 62, 127, 17),
                    QStringLiteral("mit Bewertung"))
         ->setChecked(true);
-    auto* lamp = add<Panel>(check, "Panel_Check", QRect(161, 17, 85, 58));
+    auto* lamp = add<Panel>(check, board::control::kCheckLamp, QRect(161, 17, 85, 58));
     lamp->setBevels(Bevel::None, Bevel::Lowered, 3);
     lamp->setColour(kCheckIdle);
     nameForScreenReaders(lamp, QStringLiteral("Prüfung"));
-    nameForScreenReaders(numberDisplay(check, "Panel_Fehler_Cnt", QRect(254, 16, 43, 25),
+    nameForScreenReaders(numberDisplay(check, board::control::kErrorCount, QRect(254, 16, 43, 25),
                                        times(16, true), kReadableRed),
                          QStringLiteral("Fehler"));
-    nameForScreenReaders(numberDisplay(check, "Panel_Abzahl_Cnt", QRect(254, 48, 43, 25),
+    nameForScreenReaders(numberDisplay(check, board::control::kLaidCount, QRect(254, 48, 43, 25),
                                        times(16, true), Qt::black),
                          QStringLiteral("Gelegte Karten"));
     for (auto* b : check->findChildren<QAbstractButton*>())
@@ -324,14 +331,14 @@ void MainWindow::buildBottomStrip() {
     // Help, help counter and the start bonus.
     auto* help = add<QGroupBox>(m_client, "GroupBox4", QRect(312, 580, 161, 89));
     help->setFont(times(13));
-    setCaptionFont(
-        add<QPushButton>(help, "Button_Helfen", QRect(10, 16, 87, 37), QStringLiteral("Hilfe")),
-        systemFont(13));
-    nameForScreenReaders(
-        numberDisplay(help, "Panel_Hilfe_Cnt", QRect(107, 21, 43, 25), times(16, true), Qt::black),
-        QStringLiteral("Hilfen"));
-    auto* bonus = numberDisplay(help, "Panel_BonusPunkte", QRect(107, 52, 43, 19), times(12, true),
-                                kQuietGrey);
+    setCaptionFont(add<QPushButton>(help, program::control::kHelpButton, QRect(10, 16, 87, 37),
+                                    QStringLiteral("Hilfe")),
+                   systemFont(13));
+    nameForScreenReaders(numberDisplay(help, board::control::kHelpCount, QRect(107, 21, 43, 25),
+                                       times(16, true), Qt::black),
+                         QStringLiteral("Hilfen"));
+    auto* bonus = numberDisplay(help, board::control::kBonusPoints, QRect(107, 52, 43, 19),
+                                times(12, true), kQuietGrey);
     bonus->setToolTip(QStringLiteral("Deine Bonuspunkte"));
     nameForScreenReaders(bonus, QStringLiteral("Bonuspunkte"));
     auto* bonusLabel =
@@ -347,31 +354,32 @@ void MainWindow::buildBottomStrip() {
     auto* mixing = add<QGroupBox>(m_client, "GroupBox1", QRect(476, 580, 173, 89));
     mixing->setTitle(QStringLiteral("Mischen"));
     mixing->setFont(times(13));
-    add<QRadioButton>(mixing, "RadioButton_Mi1", QRect(16, 20, 145, 17),
+    add<QRadioButton>(mixing, board::control::kMixStacked, QRect(16, 20, 145, 17),
                       QStringLiteral("Übereinander legen"));
-    add<QRadioButton>(mixing, "RadioButton_Mi2", QRect(16, 39, 153, 17),
+    add<QRadioButton>(mixing, board::control::kMixSideBySide, QRect(16, 39, 153, 17),
                       QStringLiteral("Nebeneinander legen"))
         ->setChecked(true);
-    add<QCheckBox>(mixing, "CheckBox_stoppen", QRect(17, 61, 97, 17),
+    add<QCheckBox>(mixing, board::control::kStopTime, QRect(17, 61, 97, 17),
                    QStringLiteral("Zeit stoppen"));
     for (auto* b : mixing->findChildren<QAbstractButton*>())
         b->setFont(times(16));
 
-    setCaptionFont(add<QPushButton>(m_client, "Button_StartBuchnamen", QRect(657, 598, 108, 32),
+    setCaptionFont(add<QPushButton>(m_client, board::control::kStartBooks, QRect(657, 598, 108, 32),
                                     QStringLiteral("Start Bücher")),
                    systemFont(16));
-    setCaptionFont(add<QPushButton>(m_client, "Button_StartSchreibernamen",
+    setCaptionFont(add<QPushButton>(m_client, board::control::kStartWriters,
                                     QRect(658, 633, 107, 32), QStringLiteral("Start Schreiber")),
                    systemFont(16));
 
     // The game clock: minutes and seconds over a light blue gradient.
-    auto* clock = add<Panel>(m_client, "Panel_Uhr", QRect(773, 585, 82, 36));
+    auto* clock = add<Panel>(m_client, board::control::kClock, QRect(773, 585, 82, 36));
     clock->setBevels(Bevel::None, Bevel::Lowered);
     clock->setColour(kNavy);
     nameForScreenReaders(clock, QStringLiteral("Spielzeit"));
     add<Picture>(clock, "Image7", QRect(2, 2, 78, 32))
         ->setPicture(QStringLiteral("gradient.jpg"), false);
-    for (auto [name, x] : {std::pair{"Label_Minuten", 9}, std::pair{"Label_Sekunden", 43}}) {
+    for (auto [name, x] : {std::pair{board::control::kClockMinutes, 9},
+                           std::pair{board::control::kClockSeconds, 43}}) {
         auto* digits = add<QLabel>(clock, name, QRect(x, 6, 29, 19), QStringLiteral("00"));
         digits->setAlignment(Qt::AlignCenter);
         digits->setFont(times(19, true));
@@ -383,18 +391,19 @@ void MainWindow::buildBottomStrip() {
     setTextColour(colon, kNavy);
     clock->hide();
 
-    setCaptionFont(add<QPushButton>(m_client, "BitBtn_Sound", QRect(776, 632, 81, 22),
-                                    QStringLiteral("Sound")),
+    setCaptionFont(add<QPushButton>(m_client, sound::control::kBoardSoundSwitch,
+                                    QRect(776, 632, 81, 22), QStringLiteral("Sound")),
                    systemFont(16));
 }
 
 void MainWindow::buildFooters() {
     // The information tab's footer and the exercise tab's control strip; their
     // controls come with their pages.
-    auto* information = add<Panel>(m_client, "Panel18", QRect(0, 578, 865, 93));
+    auto* information =
+        add<Panel>(m_client, program::control::kInformationStrip, QRect(0, 578, 865, 93));
     information->setBevels(Bevel::None, Bevel::None);
     information->hide();
-    auto* exercise = add<Panel>(m_client, "Panel21", QRect(2, 682, 865, 93));
+    auto* exercise = add<Panel>(m_client, program::control::kExerciseStrip, QRect(2, 682, 865, 93));
     exercise->setBevels(Bevel::None, Bevel::None);
     exercise->hide();
 }
@@ -405,7 +414,7 @@ void MainWindow::buildStatusBar() {
     const int widths[] = {90, 140, 0}; // the last panel takes the rest
     int x = 0;
     for (int i = 0; i < 3; ++i) {
-        auto* panel = add<QLabel>(m_statusBar, qPrintable(QStringLiteral("StatusBar1.%1").arg(i)),
+        auto* panel = add<QLabel>(m_statusBar, program::control::kStatusSections[std::size_t(i)],
                                   QRect(x, 0, widths[i], 19));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setFont(times(13));
@@ -447,7 +456,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     // The status bar keeps to the bottom edge of the client area; the controls keep their places.
     const QSize area = m_client->size();
     m_statusBar->setGeometry(0, area.height() - 19, area.width(), 19);
-    auto* last = m_statusBar->findChild<QLabel*>(QStringLiteral("StatusBar1.2"));
+    auto* last = m_statusBar->findChild<QLabel*>(controlName(program::control::kStatusContact));
     last->setGeometry(last->x(), 0, qMax(0, area.width() - last->x()), 19);
     m_statusBar->raise();
     auto* click = m_client->findChild<ClickLabel*>(QStringLiteral("Label3"));
@@ -550,7 +559,7 @@ void MainWindow::keepFocusInSight() {
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     // Esc closes the notice to press "Stop", as a click on it does.
-    auto* notice = m_client->findChild<Panel*>(QStringLiteral("Panel24"));
+    auto* notice = m_client->findChild<Panel*>(controlName(board::control::kStopFirstNotice));
     if (event->key() == Qt::Key_Escape && notice && notice->isVisible()) {
         emit notice->clicked();
         return;
@@ -573,14 +582,14 @@ void MainWindow::bind(Program& program) {
     connect(m_background, &Picture::clicked, this, [p] { p->Image8Click(); });
     connect(findChild<ClickLabel*>(QStringLiteral("Label3")), &ClickLabel::clicked, this,
             [p] { p->Label3Click(); });
-    connect(findChild<Panel*>(QStringLiteral("Panel24")), &Panel::clicked, this,
+    connect(findChild<Panel*>(controlName(board::control::kStopFirstNotice)), &Panel::clicked, this,
             [p] { p->Panel24Click(); });
     connect(findChild<QAction*>(QStringLiteral("Beenden1")), &QAction::triggered, this,
             [p] { p->Beenden1Click(); });
     connect(findChild<QAction*>(QStringLiteral("Hinweise1")), &QAction::triggered, this,
             [p] { p->Hinweise1Click(); });
-    connect(findChild<QPushButton*>(QStringLiteral("BitBtn_Sound")), &QPushButton::clicked, this,
-            [p] { p->sound().BitBtn_SoundClick(); });
+    connect(findChild<QPushButton*>(controlName(sound::control::kBoardSoundSwitch)),
+            &QPushButton::clicked, this, [p] { p->sound().BitBtn_SoundClick(); });
     // The main tab strip: the user's choice; the model may take it back.
     connect(m_pages, &QTabWidget::currentChanged, this,
             [p](int index) { p->PageControl1Change(index); });
@@ -588,22 +597,30 @@ void MainWindow::bind(Program& program) {
 
     // The ordering game's controls below the tab strip.
     BoardGame& game = program.board();
-    auto onClick = [this](const char* name, auto handler) {
-        connect(m_client->findChild<QAbstractButton*>(QString::fromLatin1(name)),
-                &QAbstractButton::clicked, this, handler);
+    auto onClick = [this](const QString& name, auto handler) {
+        connect(m_client->findChild<QAbstractButton*>(name), &QAbstractButton::clicked, this,
+                handler);
     };
-    onClick("Button_StartBuchnamen", [&game] { game.Button_StartBuchnamenClick(); });
-    onClick("Button_StartSchreibernamen", [&game] { game.Button_StartSchreibernamenClick(); });
-    onClick("RadioButton_Mi1", [&game](bool on) { game.RadioButton_Mi1Click(on); });
-    onClick("RadioButton_Mi2", [&game](bool on) { game.RadioButton_Mi2Click(on); });
-    onClick("CheckBox_stoppen", [&game](bool on) { game.CheckBox_stoppenClick(on); });
-    onClick("CheckBox_bewerten", [&game](bool on) { game.CheckBox_bewertenClick(on); });
-    onClick("RadioButton_SofortCheck", [&game](bool on) { game.RadioButton_SofortCheckClick(on); });
-    onClick("RadioButton_EndeCheck", [&game](bool on) { game.RadioButton_EndeCheckClick(on); });
+    onClick(controlName(board::control::kStartBooks),
+            [&game] { game.Button_StartBuchnamenClick(); });
+    onClick(controlName(board::control::kStartWriters),
+            [&game] { game.Button_StartSchreibernamenClick(); });
+    onClick(controlName(board::control::kMixStacked),
+            [&game](bool on) { game.RadioButton_Mi1Click(on); });
+    onClick(controlName(board::control::kMixSideBySide),
+            [&game](bool on) { game.RadioButton_Mi2Click(on); });
+    onClick(controlName(board::control::kStopTime),
+            [&game](bool on) { game.CheckBox_stoppenClick(on); });
+    onClick(controlName(board::control::kRating),
+            [&game](bool on) { game.CheckBox_bewertenClick(on); });
+    onClick(controlName(board::control::kCheckImmediately),
+            [&game](bool on) { game.RadioButton_SofortCheckClick(on); });
+    onClick(controlName(board::control::kCheckAtEnd),
+            [&game](bool on) { game.RadioButton_EndeCheckClick(on); });
 
     // The learning aids' controls below it.
     LearningAids& aids = program.aids();
-    onClick("Button_Helfen", [p] { p->Hilfe1Click(); });
+    onClick(controlName(program::control::kHelpButton), [p] { p->Hilfe1Click(); });
     onClick("CheckBox_Hint_Allow", [&aids](bool on) { aids.CheckBox_Hint_AllowClick(on); });
 
     for (int index = 0; index < int(m_pageBuilt.size()); ++index)
@@ -616,9 +633,9 @@ void MainWindow::bindPage(int index) {
     QWidget* page = m_pages->widget(index);
     // Each control is looked up on its own page or footer only: the notes window,
     // a child of this one, has a Button1 and a Memo2 of its own.
-    auto on = [this]<class Control, class... Args>(QWidget* in, const char* name,
+    auto on = [this]<class Control, class... Args>(QWidget* in, const QString& name,
                                                    void (Control::*signal)(Args...), auto handler) {
-        connect(in->findChild<Control*>(QString::fromLatin1(name)), signal, this, handler);
+        connect(in->findChild<Control*>(name), signal, this, handler);
     };
 
     switch (index) {
@@ -630,19 +647,23 @@ void MainWindow::bindPage(int index) {
                     [&game](int book, CardKind kind) { game.Image_01MouseDown(book, kind); });
         // A click on a bare part of the board, on its pictures or its surround.
         LearningAids& aids = p->aids();
-        auto onPictureClick = [this, page](const char* name, auto handler) {
-            QWidget* control = page->findChild<QWidget*>(QString::fromLatin1(name));
+        auto onPictureClick = [this, page](const QString& name, auto handler) {
+            QWidget* control = page->findChild<QWidget*>(name);
             connect(control->findChild<Clicks*>(QString(), Qt::FindDirectChildrenOnly),
                     &Clicks::clicked, this, handler);
         };
         if (index == kHebrewPage) {
-            onPictureClick("Image_94", [&aids] { aids.Image_94Click(); });
-            onPictureClick("Image_BG91", [&aids] { aids.Image_BG91Click(); });
+            onPictureClick(controlName(board::control::kHebrewPlacesPicture),
+                           [&aids] { aids.Image_94Click(); });
+            onPictureClick(controlName(board::control::kHebrewDealPicture),
+                           [&aids] { aids.Image_BG91Click(); });
             onPictureClick("Panel15", [&aids] { aids.Panel15Click(); });
             onPictureClick("GrB1", [&aids] { aids.GrB1Click(); });
         } else {
-            onPictureClick("Image_95", [&aids] { aids.Image_95Click(); });
-            onPictureClick("Image_BG92", [&aids] { aids.Image_BG92Click(); });
+            onPictureClick(controlName(board::control::kGreekPlacesPicture),
+                           [&aids] { aids.Image_95Click(); });
+            onPictureClick(controlName(board::control::kGreekDealPicture),
+                           [&aids] { aids.Image_BG92Click(); });
             onPictureClick("Label2", [&aids] { aids.Label2Click(); });
             onPictureClick("GrB2", [&aids] { aids.GrB2Click(); });
         }
@@ -653,31 +674,35 @@ void MainWindow::bindPage(int index) {
         break;
     }
     case kInformationPage:
-        on(page, "PageControl2", &QTabWidget::currentChanged,
+        on(page, controlName(reference::control::kReadingTabs), &QTabWidget::currentChanged,
            [p](int selected) { p->PageControl2Change(selected); });
         break;
     case kExercisePage: {
-        on(page, "Image1", &Picture::clicked, [p] { p->Image1Click(); });
+        on(page, controlName(exercise::control::kCoverPicture), &Picture::clicked,
+           [p] { p->Image1Click(); });
         on(page, "Panel23", &Panel::clicked, [p] { p->Panel23Click(); });
-        auto* strip = m_client->findChild<Panel*>(QStringLiteral("Panel21"));
-        on(strip, "BitBtn_Sound2", &QAbstractButton::clicked,
+        auto* strip = m_client->findChild<Panel*>(controlName(program::control::kExerciseStrip));
+        on(strip, controlName(sound::control::kExerciseSoundSwitch), &QAbstractButton::clicked,
            [p] { p->sound().BitBtn_Sound2Click(); });
         ExerciseRun& exercise = p->exercise();
-        auto onExerciseClick = [&](QWidget* in, const char* name, auto handler) {
+        auto onExerciseClick = [&](QWidget* in, const QString& name, auto handler) {
             on(in, name, &QAbstractButton::clicked, handler);
         };
-        onExerciseClick(strip, "Button_Uebung1", [&exercise] { exercise.Button_Uebung1Click(); });
+        onExerciseClick(strip, controlName(exercise::control::kStartButton),
+                        [&exercise] { exercise.Button_Uebung1Click(); });
         onExerciseClick(strip, "RadioButton1", [&exercise] { exercise.RadioButton1Click(); });
         onExerciseClick(strip, "RadioButton2", [&exercise] { exercise.RadioButton2Click(); });
         onExerciseClick(strip, "RadioButton3", [&exercise] { exercise.RadioButton3Click(); });
         onExerciseClick(strip, "RadioButton4", [&exercise] { exercise.RadioButton4Click(); });
-        onExerciseClick(page, "CheckBox1", [&exercise](bool on) { exercise.CheckBox1Click(on); });
+        onExerciseClick(page, controlName(exercise::control::kStopWatchShown),
+                        [&exercise](bool on) { exercise.CheckBox1Click(on); });
         onExerciseClick(page, "CheckBox2", [&exercise](bool on) { exercise.CheckBox2Click(on); });
-        onExerciseClick(strip, "Button1", [&exercise] { exercise.Button1Click(); });
+        onExerciseClick(strip, controlName(exercise::control::kInstructionsButton),
+                        [&exercise] { exercise.Button1Click(); });
         bindTimeLimitChoice(page, exercise);
         // One handler for the seven offers, told which one was clicked.
-        for (int slot = 1; slot <= 7; ++slot)
-            connect(page->findChild<Panel*>(QStringLiteral("Panel_Buch3_%1").arg(slot)),
+        for (int slot = 1; slot <= exercise::control::kOfferCount; ++slot)
+            connect(page->findChild<Panel*>(controlName(exercise::control::offerPanel(slot))),
                     &Panel::clicked, this,
                     [&exercise, slot] { exercise.Panel_Buch3_1Click(slot); });
         break;

@@ -1,6 +1,8 @@
 #include "app/view/programhost.h"
 #include "app/view/screenfit.h"
 
+#include "app/model/programcontrols.h"
+
 #include "board/view/boardaccessibility.h"
 #include "board/view/boardview.h"
 #include "board/view/cardwidget.h"
@@ -81,7 +83,7 @@ void ProgramHost::create() {
     // The background takes its final size now, as the first paint would give it:
     // stretched during that paint, it would mark the whole window dirty again and
     // every widget would be painted twice before the first frame is complete.
-    m_screen.fillClientArea("Image8");
+    m_screen.fillClientArea(program::control::kBackground);
     // The page in view is built now, and the pictures and cards the first frame
     // shows are made on another thread while the window is laid out and shown;
     // the first paint takes them, or makes those that thread has not begun.

@@ -1,5 +1,6 @@
 #include "board/model/boardgame.h"
 
+#include "board/model/boardcontrols.h"
 #include "catalogue/model/catalogue.h"
 #include "platform/model/timings.h"
 
@@ -9,6 +10,8 @@
 
 namespace mavu {
 namespace {
+
+namespace control = board::control;
 
 using board::SectionInfo;
 
@@ -54,13 +57,8 @@ std::int64_t roundHalfEven(double v) {
 std::string_view startCaption(bool books) {
     return books ? kStartBooks : kStartWriters;
 }
-std::string_view startButton(bool books) {
-    return books ? "Button_StartBuchnamen" : "Button_StartSchreibernamen";
-}
-
-std::string placeLabel(int place) {
-    return "Label_" +
-           std::string{static_cast<char>('0' + place / 10), static_cast<char>('0' + place % 10)};
+ControlId startButton(bool books) {
+    return books ? control::kStartBooks : control::kStartWriters;
 }
 
 // A text as it is read out: without the blanks that place it on its panel.
@@ -111,9 +109,9 @@ void BoardGame::resetStreaks() {
 void BoardGame::resetOptions() {
     Screen& screen = m_platform.screen;
     m_options = OptionControls{};
-    screen.setChecked("RadioButton_Mi1", false);
-    screen.setChecked("RadioButton_Mi2", true);
-    screen.setChecked("RadioButton_SofortCheck", true);
+    screen.setChecked(control::kMixStacked, false);
+    screen.setChecked(control::kMixSideBySide, true);
+    screen.setChecked(control::kCheckImmediately, true);
     for (SectionState* s : {&m_heb, &m_gri}) {
         s->Stacked = m_options.stacked;
         s->SideBySide = m_options.sideBySide;
@@ -132,8 +130,8 @@ void BoardGame::layAllBooks() {
     // no verdict, the clock at nought.
     showPlaces(board::kHebrew, false);
     showPlaces(board::kGreek, false);
-    m_platform.screen.setAccessibleValue("Panel_Check", kVerdictNone);
-    m_platform.screen.setAccessibleValue("Panel_Uhr", "0:00");
+    m_platform.screen.setAccessibleValue(control::kCheckLamp, kVerdictNone);
+    m_platform.screen.setAccessibleValue(control::kClock, "0:00");
 }
 
 void BoardGame::LayBooksOnPlaces(int first, int last) {
@@ -165,9 +163,9 @@ void BoardGame::Button_StartSchreibernamenClick() {
 void BoardGame::startPressed(bool books) {
     Screen& screen = m_platform.screen;
     m_platform.loop.setEnabled(TimerId::Timer1, false);
-    screen.setVisible("Panel24", false);
-    screen.setVisible("Panel_Help1", false);
-    screen.setVisible("Panel_Help2", false);
+    screen.setVisible(control::kStopFirstNotice, false);
+    screen.setVisible(control::kHebrewHelpNote, false);
+    screen.setVisible(control::kGreekHelpNote, false);
     if (screen.mainWindowState() == WindowState::Normal && m_showBackground)
         m_showBackground();
     if (m_dealLock || m_page > 1)
@@ -176,7 +174,7 @@ void BoardGame::startPressed(bool books) {
     const SectionInfo& s = active();
     SectionState& board = state(s);
     if (books) {
-        screen.setCaption("Panel_BonusPunkte", std::to_string(board.BonusPoints));
+        screen.setCaption(control::kBonusPoints, std::to_string(board.BonusPoints));
         if (m_hintReset)
             m_hintReset();
     }
@@ -199,10 +197,10 @@ void BoardGame::startGame(const SectionInfo& s, bool books) {
     board.Seconds = board.Minutes = 0;
     setCheckColour(books && s.page == board::kGreek.page ? kCheckGreekBooks : kCheckIdle);
     setOptionsEnabled(false);
-    screen.setCaption("Panel_Abzahl_Cnt", "0");
-    screen.setCaption("Panel_Fehler_Cnt", "0");
+    screen.setCaption(control::kLaidCount, "0");
+    screen.setCaption(control::kErrorCount, "0");
     // The last game's help uses are no longer this game's.
-    screen.setCaption("Panel_Hilfe_Cnt", "0");
+    screen.setCaption(control::kHelpCount, "0");
     m_dealLock = true;
     ++m_gamesStarted;
     if (books) {
@@ -237,7 +235,7 @@ void BoardGame::stopGame(const SectionInfo& s, bool books) {
     showPlaces(s, false);
     setOptionsEnabled(true);
     if (s.page == board::kHebrew.page) {
-        for (std::string_view panel : {"Panel_Help1", "Panel_Help2"}) {
+        for (ControlId panel : {control::kHebrewHelpNote, control::kGreekHelpNote}) {
             screen.setVisible(panel, true);
             screen.raise(panel);
         }
@@ -291,7 +289,7 @@ void BoardGame::DealCards(const SectionInfo& s, bool books) {
             }
         }
     }
-    m_sound.PlayWave("Sound1");
+    m_sound.play(Sound::Done);
     m_pause.PauseMs(timings::kDealDonePauseMs);
 }
 
@@ -316,7 +314,7 @@ void BoardGame::clockTick(const SectionInfo& s) {
         ++board.Minutes;
     }
     if (board.StopTime) {
-        m_sound.PlayWave("Sound7");
+        m_sound.play(Sound::Tick);
         m_pause.PauseMs(timings::kClockTickPauseMs);
         ShowClock(board.Seconds, board.Minutes);
     }
@@ -328,10 +326,10 @@ void BoardGame::ShowClock(std::uint16_t seconds, std::uint16_t minutes) {
         const int n = v % 100;
         return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
     };
-    m_platform.screen.setCaption("Label_Sekunden", lastTwo(seconds));
-    m_platform.screen.setCaption("Label_Minuten", lastTwo(minutes));
+    m_platform.screen.setCaption(control::kClockSeconds, lastTwo(seconds));
+    m_platform.screen.setCaption(control::kClockMinutes, lastTwo(minutes));
     // Read as a time, "1:23", not as two numbers.
-    m_platform.screen.setAccessibleValue("Panel_Uhr", clockText(minutes, seconds % 60));
+    m_platform.screen.setAccessibleValue(control::kClock, clockText(minutes, seconds % 60));
 }
 
 // --- Pressing, dragging and dropping ------------------------------------------------------
@@ -486,7 +484,7 @@ void BoardGame::judge(const SectionInfo& s, int n) {
         m_platform.screen.say(kVerdictRight);
         if (m_sound.boardSoundOn()) {
             if (++m_rightStreak > m_praiseAfter) {
-                m_sound.PlayWave("Sound6");
+                m_sound.play(Sound::Praise);
                 m_pause.PauseMs(timings::kPraisePauseMs);
                 m_rightStreak = 0;
                 m_praiseAfter = static_cast<std::uint8_t>(4 + m_platform.random.r(7));
@@ -498,12 +496,12 @@ void BoardGame::judge(const SectionInfo& s, int n) {
     card.BlinkCard = static_cast<std::uint8_t>(n);
     if (m_sound.boardSoundOn()) {
         if (++m_wrongStreak > m_warnAfter) {
-            m_sound.PlayWave("Sound3");
+            m_sound.play(Sound::Warning);
             m_pause.PauseMs(timings::kWarningPauseMs);
             m_wrongStreak = 0;
             m_warnAfter = static_cast<std::uint8_t>(1 + m_platform.random.r(3));
         } else {
-            m_sound.PlayWave("Sound5");
+            m_sound.play(Sound::Wrong);
             m_pause.PauseMs(timings::kWarningPauseMs);
         }
     }
@@ -546,15 +544,15 @@ void BoardGame::FinishGame(const SectionInfo& s) {
     for (CardKind kind : {CardKind::Book, CardKind::Writer})
         m_platform.screen.setCardsInPlay(s.first, s.last, kind, false);
     m_platform.loop.setEnabled(s.clock, false);
-    m_sound.PlayWave("Sound4");
+    m_sound.play(Sound::Fanfare);
     m_pause.PauseMs(timings::kFanfareFirstPauseMs);
-    m_sound.PlayWave("Sound4");
+    m_sound.play(Sound::Fanfare);
     m_pause.PauseMs(timings::kFanfareSecondPauseMs);
     if (m_options.atEnd)
         CheckAtEnd(s);
     RateGame(s);
     restoreStartButtons();
-    m_platform.screen.setVisible("Label5", false);
+    m_platform.screen.setVisible(control::kHebrewHelpNoteFirstLine, false);
     showPlaces(s, false);
 }
 
@@ -619,7 +617,7 @@ void BoardGame::RateGame(const SectionInfo& s) {
     const std::uint8_t credit = TakeBonusCredit(board);
     const Score score = rate(s, seconds, credit, board.Errors, board.HelpCount, board.Laid,
                              board.StopTime, m_options.stacked, m_writerMode);
-    screen.setCaption("Panel_Fehler_Cnt", std::to_string(board.Errors));
+    screen.setCaption(control::kErrorCount, std::to_string(board.Errors));
     ++m_ratings;
     if (board.Rating) {
         screen.setCaption(s.ratingPanel, score.text);
@@ -640,7 +638,7 @@ void BoardGame::RateGame(const SectionInfo& s) {
 std::uint8_t BoardGame::TakeBonusCredit(SectionState& board) {
     const auto credit = static_cast<std::uint8_t>(board.BonusPoints / 4);
     board.BonusPoints = static_cast<std::uint8_t>(board.BonusPoints - credit);
-    m_platform.screen.setCaption("Panel_BonusPunkte", std::to_string(board.BonusPoints));
+    m_platform.screen.setCaption(control::kBonusPoints, std::to_string(board.BonusPoints));
     return credit;
 }
 
@@ -674,7 +672,7 @@ void BoardGame::CheckBox_stoppenClick(bool checked) {
     SectionState& board = state(active());
     if (!board.Running)
         board.StopTime = checked;
-    m_platform.screen.setVisible("Panel_Uhr", board.StopTime);
+    m_platform.screen.setVisible(control::kClock, board.StopTime);
 }
 
 void BoardGame::CheckBox_bewertenClick(bool checked) {
@@ -687,7 +685,7 @@ void BoardGame::CheckBox_bewertenClick(bool checked) {
     if (board.Rating) {
         screen.setCaption(s.ratingPanel, "");
         if (!board.StopTime) {
-            screen.setChecked("CheckBox_stoppen", true);
+            screen.setChecked(control::kStopTime, true);
             CheckBox_stoppenClick(true);
         }
     } else {
@@ -713,39 +711,39 @@ void BoardGame::RadioButton_EndeCheckClick(bool checked) {
 
 void BoardGame::UpdateBoardDisplay() {
     Screen& screen = m_platform.screen;
-    for (std::string_view control : {"RadioButton_Mi1", "RadioButton_Mi2", "CheckBox_stoppen"})
-        screen.setEnabled(control, true);
+    for (ControlId option : {control::kMixStacked, control::kMixSideBySide, control::kStopTime})
+        screen.setEnabled(option, true);
     if (m_page > board::kGreek.page)
         return;
     const SectionInfo& s = active();
     const SectionState& board = state(s);
     showCounters(board);
-    screen.setCaption("Panel_Hilfe_Cnt", std::to_string(board.HelpCount));
-    screen.setCaption("Panel_BonusPunkte", std::to_string(board.BonusPoints));
+    screen.setCaption(control::kHelpCount, std::to_string(board.HelpCount));
+    screen.setCaption(control::kBonusPoints, std::to_string(board.BonusPoints));
     // Each choice as a click on its control, in this order; the handlers store
     // nothing new, as they store into this same board.
     if (m_options.stacked != board.Stacked) {
-        screen.setChecked(board.Stacked ? "RadioButton_Mi1" : "RadioButton_Mi2", true);
+        screen.setChecked(board.Stacked ? control::kMixStacked : control::kMixSideBySide, true);
         board.Stacked ? RadioButton_Mi1Click(true) : RadioButton_Mi2Click(true);
     }
     if (m_options.immediate != board.ImmediateCheck) {
         const bool immediate = board.ImmediateCheck;
-        screen.setChecked(immediate ? "RadioButton_SofortCheck" : "RadioButton_EndeCheck", true);
+        screen.setChecked(immediate ? control::kCheckImmediately : control::kCheckAtEnd, true);
         immediate ? RadioButton_SofortCheckClick(true) : RadioButton_EndeCheckClick(true);
     }
     if (m_options.stopTime != board.StopTime) {
         const bool stopTime = board.StopTime;
-        screen.setChecked("CheckBox_stoppen", stopTime);
+        screen.setChecked(control::kStopTime, stopTime);
         CheckBox_stoppenClick(stopTime);
     }
     if (m_options.rating != board.Rating) {
         const bool rating = board.Rating;
-        screen.setChecked("CheckBox_bewerten", rating);
+        screen.setChecked(control::kRating, rating);
         CheckBox_bewertenClick(rating);
     }
     if (board.Running) {
-        for (std::string_view control : {"RadioButton_Mi1", "RadioButton_Mi2", "CheckBox_stoppen"})
-            screen.setEnabled(control, false);
+        for (ControlId option : {control::kMixStacked, control::kMixSideBySide, control::kStopTime})
+            screen.setEnabled(option, false);
     }
     // The book list opens at a book of the board in view.
     if (s.page == board::kHebrew.page && m_currentBook > board::kHebrew.last)
@@ -755,26 +753,26 @@ void BoardGame::UpdateBoardDisplay() {
 }
 
 void BoardGame::setOptionsEnabled(bool enabled) {
-    for (std::string_view control :
-         {"RadioButton_Mi1", "RadioButton_Mi2", "CheckBox_stoppen", "CheckBox_bewerten"})
-        m_platform.screen.setEnabled(control, enabled);
+    for (ControlId option :
+         {control::kMixStacked, control::kMixSideBySide, control::kStopTime, control::kRating})
+        m_platform.screen.setEnabled(option, enabled);
 }
 
 void BoardGame::showCounters(const SectionState& board) {
-    m_platform.screen.setCaption("Panel_Abzahl_Cnt", std::to_string(board.Laid));
-    m_platform.screen.setCaption("Panel_Fehler_Cnt", std::to_string(board.Errors));
+    m_platform.screen.setCaption(control::kLaidCount, std::to_string(board.Laid));
+    m_platform.screen.setCaption(control::kErrorCount, std::to_string(board.Errors));
 }
 
 void BoardGame::setCheckColour(Rgb colour) {
     Screen& screen = m_platform.screen;
-    screen.setColour("Panel_Check", colour);
+    screen.setColour(control::kCheckLamp, colour);
     const bool verdict = colour == kCheckRight || colour == kCheckWrong;
-    screen.setMark("Panel_Check", !verdict                ? Mark::None
-                                  : colour == kCheckRight ? Mark::Tick
-                                                          : Mark::Cross);
-    screen.setAccessibleValue("Panel_Check", !verdict                ? kVerdictNone
-                                             : colour == kCheckRight ? kVerdictRight
-                                                                     : kVerdictWrong);
+    screen.setMark(control::kCheckLamp, !verdict                ? Mark::None
+                                        : colour == kCheckRight ? Mark::Tick
+                                                                : Mark::Cross);
+    screen.setAccessibleValue(control::kCheckLamp, !verdict                ? kVerdictNone
+                                                   : colour == kCheckRight ? kVerdictRight
+                                                                           : kVerdictWrong);
 }
 
 void BoardGame::showPlaces(const SectionInfo& s, bool inGame) {
@@ -783,7 +781,7 @@ void BoardGame::showPlaces(const SectionInfo& s, bool inGame) {
 }
 
 void BoardGame::showPlace(int place, bool inGame) {
-    m_platform.screen.setAccessibleValue(placeLabel(place), placeText(place, inGame));
+    m_platform.screen.setAccessibleValue(control::placeLabel(place), placeText(place, inGame));
 }
 
 std::string BoardGame::placeText(int place, bool inGame) const {

@@ -3,6 +3,7 @@
 // the place arithmetic.
 #pragma once
 
+#include "board/model/boardcontrols.h"
 #include "platform/model/platform.h"
 
 #include <array>
@@ -62,15 +63,15 @@ struct SectionInfo {
     int offset;    // place number offset
     int dropLimit; // greatest top of a card lying on the place half
     TimerId clock;
-    std::string_view ratingPanel;
+    ControlId ratingPanel;
     double weight; // of the rating
     constexpr int size() const { return last - first + 1; }
 };
 
 inline constexpr SectionInfo kHebrew{
-    0, 1, 39, 13, 0, 520, TimerId::Timer_heb, "Panel_Bewertung_heb", 3.5};
+    0, 1, 39, 13, 0, 520, TimerId::Timer_heb, control::kHebrewRating, 3.5};
 inline constexpr SectionInfo kGreek{
-    1, 40, 66, 9, 39, 361, TimerId::Timer_gri, "Panel_Bewertung_gri", 2.7};
+    1, 40, 66, 9, 39, 361, TimerId::Timer_gri, control::kGreekRating, 2.7};
 
 // The board of a page; pages that are no board count as the Greek one, as the blink does.
 constexpr const SectionInfo& sectionOfPage(int page) {

@@ -1,5 +1,6 @@
 #include "board/model/learningaids.h"
 
+#include "board/model/boardcontrols.h"
 #include "catalogue/model/catalogue.h"
 
 #include <string>
@@ -7,7 +8,10 @@
 namespace mavu {
 namespace {
 
-constexpr std::string_view kPictureNames[] = {"Image_94", "Image_BG91", "Image_95", "Image_BG92"};
+namespace control = board::control;
+
+constexpr ControlId kPictures[] = {control::kHebrewPlacesPicture, control::kHebrewDealPicture,
+                                   control::kGreekPlacesPicture, control::kGreekDealPicture};
 
 // The quotation and the Greek place numbers, readable on the galaxy or without it.
 constexpr Rgb kCream{255, 251, 240};
@@ -15,11 +19,6 @@ constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kSilver{192, 192, 192};
 constexpr Rgb kNavy{0, 0, 128};
 constexpr Rgb kBlue{0, 0, 255};
-
-std::string placeLabel(int place) {
-    return "Label_" +
-           std::string{static_cast<char>('0' + place / 10), static_cast<char>('0' + place % 10)};
-}
 
 } // namespace
 
@@ -35,7 +34,7 @@ void LearningAids::start(bool dealPicturesShown) {
 
 void LearningAids::setToolTip(int place, bool on) {
     m_toolTipOn[static_cast<std::size_t>(place)] = on;
-    m_platform.screen.setToolTipEnabled(placeLabel(place), on);
+    m_platform.screen.setToolTipEnabled(control::placeLabel(place), on);
 }
 
 void LearningAids::allToolTipsOff() {
@@ -95,7 +94,7 @@ void LearningAids::toggle(std::initializer_list<Picture> pictures) {
     for (Picture p : pictures) {
         bool& shown = m_shown[static_cast<std::size_t>(p)];
         shown = !shown;
-        m_platform.screen.setVisible(kPictureNames[p], shown);
+        m_platform.screen.setVisible(kPictures[p], shown);
         greek = greek || p == kPlaces95 || p == kDeal92;
     }
     if (greek)
@@ -105,11 +104,11 @@ void LearningAids::toggle(std::initializer_list<Picture> pictures) {
 void LearningAids::recolourGreekBoard() {
     Screen& screen = m_platform.screen;
     const bool galaxy = m_shown[kPlaces95];
-    for (std::string_view line : {"Label94", "Label95", "Label96", "Label97", "Label98"})
+    for (ControlId line : control::kGreekQuotationLines)
         screen.setTextColour(line, galaxy ? kCream : kNavy);
-    screen.setTextColour("Label99", galaxy ? kWhite : kBlue);
+    screen.setTextColour(control::kGreekQuotationLastLine, galaxy ? kWhite : kBlue);
     for (int p = board::kGreek.first; p <= board::kGreek.last; ++p)
-        screen.setTextColour(placeLabel(p), galaxy ? kSilver : kNavy);
+        screen.setTextColour(control::placeLabel(p), galaxy ? kSilver : kNavy);
 }
 
 } // namespace mavu

@@ -1,5 +1,6 @@
 #include "board/view/boardview.h"
 
+#include "board/model/boardcontrols.h"
 #include "board/model/geometry.h"
 #include "board/view/cardwidget.h"
 #include "catalogue/model/catalogue.h"
@@ -14,6 +15,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string_view>
 #include <utility>
 
 namespace mavu::ui {
@@ -84,10 +86,10 @@ struct Board {
     const char* surround;
     QColor colour;
     const char* frame;
-    const char* places; // the galaxy behind the places
+    ControlId places; // the galaxy behind the places
     QRect placesRect;
     const char* galaxy; // the Greek one carries light tags for the positions
-    const char* deal;   // the wood behind the deal area
+    ControlId deal;     // the wood behind the deal area
     QRect dealRect;
     const char* wood;
     std::array<const char*, 2> columnLines;
@@ -96,9 +98,9 @@ struct Board {
     std::span<const char* const> rowLines;
     const char* bevel;
     std::array<const char*, 3> leds;
-    const char* help;
-    std::array<const char*, 5> helpLabels;
-    const char* rating;
+    ControlId help;
+    std::array<std::string_view, 5> helpLabels;
+    ControlId rating;
     QRect ratingRect;
     int firstBook;
     int lastBook;
@@ -115,10 +117,10 @@ const Board kHebrew{0,
                     "Panel15",
                     kHebrewBoard,
                     "GrB1",
-                    "Image_94",
+                    board::control::kHebrewPlacesPicture,
                     {3, 11, 394, 501},
                     "galaxy.jpg",
-                    "Image_BG91",
+                    board::control::kHebrewDealPicture,
                     {412, 12, 402, 501},
                     "wood_green.jpg",
                     {"PaG_Sp1", "PaG_Sp2"},
@@ -127,9 +129,10 @@ const Board kHebrew{0,
                     kHebrewRowLines,
                     "Bevel2",
                     {"Panel14", "Panel16", "Panel17"},
-                    "Panel_Help1",
-                    {"Label5", "Label9", "Label10", "Label11", "Label7"},
-                    "Panel_Bewertung_heb",
+                    board::control::kHebrewHelpNote,
+                    {board::control::kHebrewHelpNoteFirstLine.objectName(), "Label9", "Label10",
+                     "Label11", "Label7"},
+                    board::control::kHebrewRating,
                     {428, 264, 365, 65},
                     1,
                     39,
@@ -139,10 +142,10 @@ const Board kGreek{1,
                    "Panel1",
                    kSkyBlue,
                    "GrB2",
-                   "Image_95",
+                   board::control::kGreekPlacesPicture,
                    {3, 12, 394, 500},
                    "galaxy_greek.jpg",
-                   "Image_BG92",
+                   board::control::kGreekDealPicture,
                    {410, 12, 404, 500},
                    "wood_blue.jpg",
                    {"Panel3", "Panel4"},
@@ -151,17 +154,13 @@ const Board kGreek{1,
                    kGreekRowLines,
                    "Bevel1",
                    {"Panel_gr_led1", "Panel_gr_led2", "Panel_gr_led3"},
-                   "Panel_Help2",
+                   board::control::kGreekHelpNote,
                    {"Label14", "Label13", "Label12", "Label8", "Label6"},
-                   "Panel_Bewertung_gri",
+                   board::control::kGreekRating,
                    {440, 224, 361, 65},
                    40,
                    66,
                    kSilver};
-
-QString twoDigits(const char* prefix, int n) {
-    return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n, 2, 10, QLatin1Char('0'));
-}
 
 int placeLabelTop(int place, int row) {
     // Three Hebrew numbers and the Greek board's last row sit a little higher
@@ -185,8 +184,8 @@ void buildPlaceLabels(QWidget* frame, const Board& b) {
         const int column = index % 3;
         const int left = place < 10 ? kOneDigitLefts[column] : kTwoDigitLefts[column];
         const int top = placeLabelTop(place, row);
-        auto* number = keepClicks(
-            add<PlaceLabel>(frame, twoDigits("Label_", place), QRect(left, top, 0, 0), place));
+        auto* number = keepClicks(add<PlaceLabel>(frame, board::control::placeLabel(place),
+                                                  QRect(left, top, 0, 0), place));
         number->setFont(times(19, true));
         setTextColour(number, place == b.lastBook ? kWhite : b.numberColour);
         number->adjustSize();
@@ -207,13 +206,16 @@ void buildPlaceLabels(QWidget* frame, const Board& b) {
 void buildQuotation(QWidget* frame) {
     const QString gap(12, QLatin1Char(' '));
     QLabel* first = label(
-        frame, "Label94", {65, 392},
+        frame, controlName(board::control::kGreekQuotationLines[0]), {65, 392},
         QStringLiteral("Die") + gap + QStringLiteral("Schrift ist von Gott inspiriert"), kCream);
-    label(frame, "Label95", {113, 415}, QStringLiteral("und nützlich zum Lehren"), kCream);
-    label(frame, "Label96", {30, 438},
+    label(frame, controlName(board::control::kGreekQuotationLines[1]), {113, 415},
+          QStringLiteral("und nützlich zum Lehren"), kCream);
+    label(frame, controlName(board::control::kGreekQuotationLines[2]), {30, 438},
           QStringLiteral("zum Zurechtweisen, zum Richtigstellen der Dinge"), kCream);
-    label(frame, "Label97", {94, 461}, QStringLiteral("zur Erziehung in Gerechtigkeit"), kCream);
-    label(frame, "Label98", {304, 488}, QStringLiteral("2.Tim 3:16"), kCream);
+    label(frame, controlName(board::control::kGreekQuotationLines[3]), {94, 461},
+          QStringLiteral("zur Erziehung in Gerechtigkeit"), kCream);
+    label(frame, controlName(board::control::kGreekQuotationLines[4]), {304, 488},
+          QStringLiteral("2.Tim 3:16"), kCream);
 
     // "ganze" fills the run of blanks after "Die", centred in it whatever face
     // stands in for Times New Roman here.
@@ -222,7 +224,8 @@ void buildQuotation(QWidget* frame) {
     const int gapEnd = metrics.horizontalAdvance(QStringLiteral("Die") + gap);
     QFont italic = first->font();
     italic.setItalic(true);
-    QLabel* ganze = label(frame, "Label99", {}, QStringLiteral("ganze"), kWhite, italic);
+    QLabel* ganze = label(frame, controlName(board::control::kGreekQuotationLastLine), {},
+                          QStringLiteral("ganze"), kWhite, italic);
     ganze->move(first->x() + (gapStart + gapEnd - ganze->width()) / 2, first->y());
 }
 
@@ -230,8 +233,8 @@ void buildHelpPanel(QWidget* frame, const Board& b) {
     auto* help = keepClicks(add<Panel>(frame, b.help, QRect(440, 48, 353, 137)));
     help->setColour(kSilver);
     for (int i = 0; i < 5; ++i)
-        label(help, QString::fromLatin1(b.helpLabels[i]), kHelpLines[i].at,
-              QString::fromUtf8(kHelpLines[i].text), Qt::black);
+        label(help, QString::fromLatin1(b.helpLabels[i].data(), qsizetype(b.helpLabels[i].size())),
+              kHelpLines[i].at, QString::fromUtf8(kHelpLines[i].text), Qt::black);
 }
 
 void buildRatingPanel(QWidget* frame, const Board& b) {

@@ -1,6 +1,7 @@
 #include "exercise/model/exerciserun.h"
 
 #include "catalogue/model/catalogue.h"
+#include "exercise/model/exercisecontrols.h"
 #include "platform/model/timings.h"
 
 #include <algorithm>
@@ -10,14 +11,12 @@
 namespace mavu {
 namespace {
 
+namespace control = exercise::control;
+
 constexpr std::string_view kReset = "00,0 sec";
 constexpr std::string_view kStartCaption = "Start Übung";
 constexpr int kBlockShort = 10;
 constexpr int kBlockLong = 20;
-
-std::string offerPanel(int slot) {
-    return "Panel_Buch3_" + std::to_string(slot);
-}
 
 } // namespace
 
@@ -53,13 +52,13 @@ std::string ExerciseRun::averageText(double tenths) {
 void ExerciseRun::start() {
     Screen& screen = m_platform.screen;
     for (int slot = 1; slot <= TaskGenerator::kOffers; ++slot)
-        screen.setCaption(offerPanel(slot), "");
+        screen.setCaption(control::offerPanel(slot), "");
     m_platform.loop.setEnabled(TimerId::Timer_Uebungen, false);
-    screen.setCaption("Label_UebungsUhr", kReset);
-    screen.setEnabled("Panel_Uebung_Oben2", false);
-    screen.setChecked("CheckBox1", false);
+    screen.setCaption(control::kStopWatch, kReset);
+    screen.setEnabled(control::kOffers, false);
+    screen.setChecked(control::kStopWatchShown, false);
     m_showStopWatch = false;
-    screen.setVisible("Panel19", false);
+    screen.setVisible(control::kWrongNotice, false);
     m_generator.DrawCount = 255;
     m_generator.TaskCount = 0;
 }
@@ -68,7 +67,7 @@ void ExerciseRun::Button_Uebung1Click() {
     Screen& screen = m_platform.screen;
     if (screen.mainWindowState() == WindowState::Normal && m_showBackground)
         m_showBackground();
-    screen.setVisible("Panel19", false);
+    screen.setVisible(control::kWrongNotice, false);
     if (m_blockRunning) {
         stopBlock();
         return;
@@ -77,10 +76,10 @@ void ExerciseRun::Button_Uebung1Click() {
     m_blockLength = m_tenTasks ? kBlockShort : kBlockLong;
     m_generator.HardMode = m_normal ? 0 : 1;
     m_blockRunning = true;
-    screen.setCaption("Button_Uebung1", "Stop");
+    screen.setCaption(control::kStartButton, "Stop");
     m_generator.startBlock();
     m_errorCount = 0;
-    screen.setCaption("Label_Cnt_Fehler", "00");
+    screen.setCaption(control::kErrorCount, "00");
     m_stopWatch = 0;
     m_averageTime = 0;
     m_totalTime = 0;
@@ -89,10 +88,10 @@ void ExerciseRun::Button_Uebung1Click() {
     m_wrongInBlock = m_timeoutsInBlock = 0;
     m_generator.NextTask();
     if (m_sound.exerciseSoundOn())
-        m_sound.PlayWave("Sound2");
-    screen.setEnabled("Panel_Uebung_Oben2", true);
+        m_sound.play(Sound::NewTask);
+    screen.setEnabled(control::kOffers, true);
     m_averageShown = std::string(kReset);
-    screen.setCaption("Label_Uebung_DZeit", kReset);
+    screen.setCaption(control::kAverageTime, kReset);
 }
 
 void ExerciseRun::stopBlock() {
@@ -100,18 +99,18 @@ void ExerciseRun::stopBlock() {
     m_generator.ClearRunPanels();
     m_blockRunning = false;
     m_taskOpen = false;
-    screen.setCaption("Button_Uebung1", kStartCaption);
-    screen.setEnabled("Panel_Uebung_Oben2", false);
+    screen.setCaption(control::kStartButton, kStartCaption);
+    screen.setEnabled(control::kOffers, false);
     m_platform.loop.setEnabled(TimerId::Timer_Uebungen, false);
     if (m_averageShown.substr(0, 2) != "00")
-        screen.setCaption("Label_Uebung_Ergebniszeit", m_averageShown);
+        screen.setCaption(control::kLastResult, m_averageShown);
 }
 
 void ExerciseRun::Panel_Buch3_1Click(int slot) {
     if (slot < 1 || slot > TaskGenerator::kOffers)
         return;
     Screen& screen = m_platform.screen;
-    screen.setVisible("Panel19", false);
+    screen.setVisible(control::kWrongNotice, false);
     // A click between tasks belongs to no task.
     if (!m_taskOpen)
         return;
@@ -120,7 +119,7 @@ void ExerciseRun::Panel_Buch3_1Click(int slot) {
     if (caption == gap) {
         screen.say("richtig: " + gap);
         caption.clear();
-        screen.setCaption(offerPanel(slot), "");
+        screen.setCaption(control::offerPanel(slot), "");
         FinishTask(gap);
         return;
     }
@@ -132,16 +131,16 @@ void ExerciseRun::Panel_Buch3_1Click(int slot) {
     screen.say("falsch, Fehler: " + std::to_string(m_errorCount));
     if (m_wrongClicks > 1) {
         m_stopWatch += 10 * m_wrongClicks;
-        screen.setCaption("Label_UebungsUhr", FormatTenths(m_stopWatch));
-        screen.setVisible("Panel19", true);
-        screen.announce("Panel19");
+        screen.setCaption(control::kStopWatch, FormatTenths(m_stopWatch));
+        screen.setVisible(control::kWrongNotice, true);
+        screen.announce(control::kWrongNotice);
     }
     ++m_wrongClicks;
     m_generator.RepeatRun = m_generator.CurrentRun;
     m_generator.RepeatAtTask =
         static_cast<std::uint8_t>(m_generator.TaskCount + 2 + m_platform.random.r(3));
     if (m_sound.exerciseSoundOn()) {
-        m_sound.PlayWave("Sound5");
+        m_sound.play(Sound::Wrong);
         m_pause.PauseMs(timings::kWrongOfferPauseMs);
     }
 }
@@ -152,7 +151,7 @@ void ExerciseRun::Timer_UebungenTimer() {
         return;
     ++m_stopWatch;
     if (m_showStopWatch)
-        m_platform.screen.setCaption("Label_UebungsUhr", FormatTenths(m_stopWatch));
+        m_platform.screen.setCaption(control::kStopWatch, FormatTenths(m_stopWatch));
     if (const int limit = limitTenths(m_timeLimit); limit > 0 && m_stopWatch >= limit) {
         ++m_errorCount;
         ++m_timeoutsInBlock;
@@ -177,15 +176,15 @@ void ExerciseRun::FinishTask(const std::string& name) {
     m_totalTime += m_stopWatch;
     m_averageTime = m_generator.TaskCount > 0 ? double(m_totalTime) / m_generator.TaskCount : 0;
     m_averageShown = averageText(m_averageTime);
-    screen.setCaption("Label_Uebung_DZeit", m_averageShown);
-    screen.setCaption("Panel_Buch2", bookName(m_generator.CurrentRun[2]));
-    screen.setCaption("Panel_Buch4", bookName(m_generator.CurrentRun[4]));
-    screen.setCaption("Panel_Buch3", name);
+    screen.setCaption(control::kAverageTime, m_averageShown);
+    screen.setCaption(control::runPanel(2), bookName(m_generator.CurrentRun[2]));
+    screen.setCaption(control::runPanel(4), bookName(m_generator.CurrentRun[4]));
+    screen.setCaption(control::runPanel(3), name);
 
     const int block = m_block;
     bool finished = m_generator.TaskCount >= m_blockLength;
     if (!finished) {
-        m_sound.PlayWave("Sound1");
+        m_sound.play(Sound::Done);
         m_pause.PauseMs(timings::kTaskSolvedPauseMs);
         m_pause.PauseMs(timings::kPausePerAverageTenthMs * pauseTenths());
         if (block != m_block)
@@ -193,17 +192,17 @@ void ExerciseRun::FinishTask(const std::string& name) {
         if (m_blockRunning) {
             m_generator.NextTask();
             if (m_sound.exerciseSoundOn())
-                m_sound.PlayWave("Sound2");
+                m_sound.play(Sound::NewTask);
         }
         m_wrongClicks = 0;
         if (m_generator.TaskCount == 4 && m_instructionsShown) {
             m_instructionsShown = false;
-            screen.setVisible("Memo2", false);
-            screen.setVisible("Panel20", false);
-            screen.setCaption("Button1", "Anleitung off");
+            screen.setVisible(control::kInstructions, false);
+            screen.setVisible(control::kInstructionsShadow, false);
+            screen.setCaption(control::kInstructionsButton, "Anleitung off");
         }
     }
-    screen.setCaption("Label_UebungsUhr", kReset);
+    screen.setCaption(control::kStopWatch, kReset);
     if (finished || !m_blockRunning)
         endBlock(finished);
 }
@@ -222,10 +221,10 @@ void ExerciseRun::endBlock(bool finished) {
     Screen& screen = m_platform.screen;
     const int block = m_block;
     const std::string result = m_averageShown;
-    screen.setEnabled("Panel_Uebung_Oben2", false);
-    m_sound.PlayWave(finished ? "Sound4" : "Sound5");
+    screen.setEnabled(control::kOffers, false);
+    m_sound.play(finished ? Sound::Fanfare : Sound::Wrong);
     m_pause.PauseMs(timings::kBlockEndPauseMs);
-    screen.setCaption("Label_Uebung_Ergebniszeit", result);
+    screen.setCaption(control::kLastResult, result);
     screen.say(std::string(finished ? "Übung beendet" : "Übung abgebrochen") +
                ": Fehler: " + std::to_string(m_errorCount) + ", Durchschnittszeit: " + result);
     // A block started during this pause is not ended by the old one's ending.
@@ -233,24 +232,24 @@ void ExerciseRun::endBlock(bool finished) {
         return;
     m_blockRunning = false;
     m_taskOpen = false;
-    screen.setCaption("Button_Uebung1", kStartCaption);
+    screen.setCaption(control::kStartButton, kStartCaption);
     m_platform.loop.setEnabled(TimerId::Timer_Uebungen, false);
     m_averageShown = std::string(kReset);
-    screen.setCaption("Label_Uebung_DZeit", kReset);
+    screen.setCaption(control::kAverageTime, kReset);
 }
 
 void ExerciseRun::showErrors() {
-    m_platform.screen.setCaption("Label_Cnt_Fehler", std::to_string(m_errorCount));
+    m_platform.screen.setCaption(control::kErrorCount, std::to_string(m_errorCount));
 }
 
 void ExerciseRun::RadioButton1Click() {
     m_tenTasks = true;
-    m_platform.screen.setCaption("Label106", "10 Übungsaufgaben");
+    m_platform.screen.setCaption(control::kBlockTitle, "10 Übungsaufgaben");
 }
 
 void ExerciseRun::RadioButton2Click() {
     m_tenTasks = false;
-    m_platform.screen.setCaption("Label106", "20 Übungsaufgaben");
+    m_platform.screen.setCaption(control::kBlockTitle, "20 Übungsaufgaben");
 }
 
 void ExerciseRun::RadioButton3Click() {
@@ -266,19 +265,20 @@ void ExerciseRun::RadioButton4Click() {
 void ExerciseRun::CheckBox1Click(bool checked) {
     m_showStopWatch = checked;
     if (!checked)
-        m_platform.screen.setCaption("Label_UebungsUhr", kReset);
+        m_platform.screen.setCaption(control::kStopWatch, kReset);
 }
 
 void ExerciseRun::CheckBox2Click(bool checked) {
-    m_platform.screen.setVisible("Label_Uebung_DZeit", checked);
+    m_platform.screen.setVisible(control::kAverageTime, checked);
 }
 
 void ExerciseRun::Button1Click() {
     m_instructionsShown = !m_instructionsShown;
     Screen& screen = m_platform.screen;
-    screen.setVisible("Memo2", m_instructionsShown);
-    screen.setVisible("Panel20", m_instructionsShown);
-    screen.setCaption("Button1", m_instructionsShown ? "Anleitung on" : "Anleitung off");
+    screen.setVisible(control::kInstructions, m_instructionsShown);
+    screen.setVisible(control::kInstructionsShadow, m_instructionsShown);
+    screen.setCaption(control::kInstructionsButton,
+                      m_instructionsShown ? "Anleitung on" : "Anleitung off");
 }
 
 void ExerciseRun::pageShown() {

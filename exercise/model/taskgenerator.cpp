@@ -1,11 +1,14 @@
 #include "exercise/model/taskgenerator.h"
 
 #include "catalogue/model/catalogue.h"
+#include "exercise/model/exercisecontrols.h"
 
 #include <string>
 
 namespace mavu {
 namespace {
+
+namespace control = exercise::control;
 
 constexpr int kExcluded[] = {9, 10, 11, 12, 13, 14, 46, 47, 52, 53, 54, 55};
 constexpr std::string_view kMasked = "***";
@@ -14,18 +17,11 @@ constexpr std::string_view kGapSpoken = "Lücke";
 // A fresh set of starts after this many tasks (always at a block's first task).
 constexpr int kDrawsBeforeClearing = 33;
 
-std::string runPanel(int position) {
-    return "Panel_Buch" + std::to_string(position);
-}
-std::string offerPanel(int slot) {
-    return "Panel_Buch3_" + std::to_string(slot);
-}
-
 } // namespace
 
 void TaskGenerator::maskRunPanel(int position) {
-    m_platform.screen.setCaption(runPanel(position), kMasked);
-    m_platform.screen.setAccessibleValue(runPanel(position), kMaskedSpoken);
+    m_platform.screen.setCaption(control::runPanel(position), kMasked);
+    m_platform.screen.setAccessibleValue(control::runPanel(position), kMaskedSpoken);
     m_masked[static_cast<std::size_t>(position)] = true;
 }
 
@@ -80,7 +76,7 @@ void TaskGenerator::NextTask() {
     random.reseed();
     ++DrawCount;
     ++TaskCount;
-    m_platform.screen.setCaption("Label_Cnt_Ueb", std::to_string(TaskCount));
+    m_platform.screen.setCaption(control::kTaskCount, std::to_string(TaskCount));
     ClearRunPanels();
     int start;
     if (RepeatAtTask == TaskCount && RepeatRun[1] >= 1 && RepeatRun[1] <= kLastStart) {
@@ -127,7 +123,7 @@ TaskGenerator::Run TaskGenerator::ShowRun(int start) {
         if ((mask >> k) & 1u)
             maskRunPanel(k);
         else
-            screen.setCaption(runPanel(k), bookName(start + k - 1));
+            screen.setCaption(control::runPanel(k), bookName(start + k - 1));
     }
     // Numbered gaps give themselves away by their neighbours' digits.
     const char digit = bookName(start + 2).front();
@@ -135,8 +131,8 @@ TaskGenerator::Run TaskGenerator::ShowRun(int start) {
         maskRunPanel(4);
     if (digit == '2')
         maskRunPanel(2);
-    screen.setVisible("Panel_Obenlinks", start != 1);
-    screen.setVisible("Panel_Obenrechts", true);
+    screen.setVisible(control::kRunLeftEnd, start != 1);
+    screen.setVisible(control::kRunRightEnd, true);
     return run;
 }
 
@@ -168,13 +164,13 @@ void TaskGenerator::ShowOffers(const Run& run) {
         // The answer slot draws too; its book is used up without being shown.
         const int shown = slot == lastAnswerSlot ? run[3] : pos;
         lastOffers[static_cast<std::size_t>(slot)] = shown;
-        m_platform.screen.setCaption(offerPanel(slot), bookName(shown));
+        m_platform.screen.setCaption(control::offerPanel(slot), bookName(shown));
     }
 }
 
 void TaskGenerator::ClearRunPanels() {
     for (int k = 1; k <= kRunLength; ++k)
-        m_platform.screen.setCaption(runPanel(k), "");
+        m_platform.screen.setCaption(control::runPanel(k), "");
 }
 
 } // namespace mavu

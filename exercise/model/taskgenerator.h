@@ -2,6 +2,7 @@
 // out, some neighbours masked by difficulty, and seven books offered for the gap.
 #pragma once
 
+#include "exercise/model/exercisecontrols.h"
 #include "platform/model/platform.h"
 
 #include <array>
@@ -54,7 +55,7 @@ public:
     int lastAnswerSlot = 0;
     std::array<int, 8> lastOffers{}; // books of offer slots 1..7
 
-    static constexpr int kRunLength = 5;
+    static constexpr int kRunLength = exercise::control::kRunLength;
     static constexpr int kOffers = 7;
     static constexpr int kLastStart = 60;
 

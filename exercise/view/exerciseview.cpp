@@ -1,5 +1,6 @@
 #include "exercise/view/exerciseview.h"
 
+#include "exercise/model/exercisecontrols.h"
 #include "platform/view/accessibility.h"
 #include "platform/view/widgets.h"
 
@@ -57,15 +58,15 @@ const char* const kInstructions[] = {
 };
 
 // A label that takes the size of its text, as the labels without a size do.
-QLabel* title(QWidget* parent, const char* name, QPoint at, const QString& text,
+QLabel* title(QWidget* parent, const QString& name, QPoint at, const QString& text,
               const QColor& colour) {
-    return fittedLabel(parent, QString::fromLatin1(name), at, text, times(16, true), colour);
+    return fittedLabel(parent, name, at, text, times(16, true), colour);
 }
 
 // A display's switch after its title: where the layout puts it, or further right
 // where the title's text reaches that far, so that the box leaves its last letter
 // whole.
-QCheckBox* checkBoxAfter(QLabel* title, const char* name, QRect designed) {
+QCheckBox* checkBoxAfter(QLabel* title, const QString& name, QRect designed) {
     constexpr int kGap = 4;
     designed.moveLeft(std::max(designed.left(), title->geometry().right() + 1 + kGap));
     auto* box = add<QCheckBox>(title->parentWidget(), name, designed);
@@ -76,7 +77,7 @@ QCheckBox* checkBoxAfter(QLabel* title, const char* name, QRect designed) {
 
 // The text of a small display, written by the model; the display's picture shows
 // through it. A screen reader reads it as the value of what the display shows.
-QLabel* displayText(QWidget* parent, const char* name, QRect geometry, const QString& text,
+QLabel* displayText(QWidget* parent, const QString& name, QRect geometry, const QString& text,
                     int pixels, const QColor& colour, const QString& shows) {
     auto* label = add<QLabel>(parent, name, geometry);
     nameForScreenReaders(label, shows);
@@ -89,23 +90,25 @@ QLabel* displayText(QWidget* parent, const char* name, QRect geometry, const QSt
 
 // A framed blue display with a time in it: the stop-watch, the average and the result.
 Panel* timeDisplay(QWidget* parent, const char* name, QPoint at, const char* picture,
-                   const char* label, QRect labelGeometry, const QString& shows) {
+                   ControlId label, QRect labelGeometry, const QString& shows) {
     auto* display = add<Panel>(parent, name, QRect(at, QSize(116, 41)));
     display->setBevels(Bevel::None, Bevel::Lowered, 2);
     add<Picture>(display, picture, display->rect())
         ->setPicture(QStringLiteral("display.jpg"), true);
-    displayText(display, label, labelGeometry, QStringLiteral("0,0 sec"), 21, kNavy, shows);
+    displayText(display, controlName(label), labelGeometry, QStringLiteral("0,0 sec"), 21, kNavy,
+                shows);
     return display;
 }
 
 // A counter of the block: the task number and the errors.
 Panel* counterDisplay(QWidget* parent, const char* name, int top, const char* picture,
-                      const char* label, const QColor& digits, const QString& shows) {
+                      ControlId label, const QColor& digits, const QString& shows) {
     auto* display = add<Panel>(parent, name, QRect(200, top, 69, 41));
     display->setBevels(Bevel::None, Bevel::Lowered);
     add<Picture>(display, picture, display->rect().adjusted(1, 1, -1, -1))
         ->setPicture(QStringLiteral("gradient.jpg"), false);
-    displayText(display, label, QRect(4, 7, 61, 22), QStringLiteral("000"), 24, digits, shows);
+    displayText(display, controlName(label), QRect(4, 7, 61, 22), QStringLiteral("000"), 24, digits,
+                shows);
     return display;
 }
 
@@ -172,7 +175,7 @@ void buildExercisePage(QWidget* page) {
     // The backdrop: a click on the picture hides it, one on its panel shows it again.
     auto* backdrop = add<Panel>(page, "Panel23", QRect(4, 8, 853, 525));
     backdrop->setBevels(Bevel::Lowered, Bevel::None);
-    add<Picture>(backdrop, "Image1", QRect(0, 0, 853, 525))
+    add<Picture>(backdrop, exercise::control::kCoverPicture, QRect(0, 0, 853, 525))
         ->setPicture(QStringLiteral("landscape.jpg"), true);
     // The time a task may take, left of the displays that count it; first of the
     // page's controls from the keyboard, as it is first from the left.
@@ -186,7 +189,7 @@ void buildExercisePage(QWidget* page) {
     limitTitle->setBuddy(limits);
 
     checkBoxAfter(title(backdrop, "Label107", QPoint(578, 10), QStringLiteral("Stop-Uhr"), kCream),
-                  "CheckBox1", QRect(649, 14, 14, 11));
+                  controlName(exercise::control::kStopWatchShown), QRect(649, 14, 14, 11));
     checkBoxAfter(
         title(backdrop, "Label108", QPoint(688, 10), QStringLiteral("Durchschnitts-Zeit"), kCream),
         "CheckBox2", QRect(816, 14, 13, 11))
@@ -194,18 +197,19 @@ void buildExercisePage(QWidget* page) {
 
     // The instructions' shadow: under the displays and the offers, which the
     // instructions themselves cover.
-    auto* shadow = add<Panel>(page, "Panel20", QRect(530, 168, 309, 329));
+    auto* shadow =
+        add<Panel>(page, exercise::control::kInstructionsShadow, QRect(530, 168, 309, 329));
     shadow->setBevels(Bevel::None, Bevel::None);
     shadow->setColour(kShadow);
     shadow->hide();
 
     // The seven offers, one of which fills the gap; no block runs yet.
-    auto* offers = add<Panel>(page, "Panel_Uebung_Oben2", QRect(343, 151, 170, 327));
+    auto* offers = add<Panel>(page, exercise::control::kOffers, QRect(343, 151, 170, 327));
     offers->setBevels(Bevel::None, Bevel::Lowered);
     offers->setColour(kLilac);
     const int offerTops[] = {5, 50, 95, 141, 187, 233, 279};
-    for (int slot = 1; slot <= 7; ++slot) {
-        Panel* offer = bookPanel(offers, QStringLiteral("Panel_Buch3_%1").arg(slot),
+    for (int slot = 1; slot <= exercise::control::kOfferCount; ++slot) {
+        Panel* offer = bookPanel(offers, controlName(exercise::control::offerPanel(slot)),
                                  QRect(5, offerTops[slot - 1], 160, 41), kOfferBlue, kYellow, slot);
         offer->setCaption(QStringLiteral("B%1").arg(slot));
         setScreenReaderRole(offer, QAccessible::Button);
@@ -218,25 +222,28 @@ void buildExercisePage(QWidget* page) {
     auto* run = add<Panel>(page, "Panel_Uebung_Oben1", QRect(-7, 104, 867, 49));
     run->setBevels(Bevel::None, Bevel::Lowered);
     run->setColour(kLilac);
-    bookPanel(run, QStringLiteral("Panel_Obenlinks"), QRect(-18, 4, 36, 41), kBlue, kAqua);
+    bookPanel(run, controlName(exercise::control::kRunLeftEnd), QRect(-18, 4, 36, 41), kBlue,
+              kAqua);
     const int runLefts[] = {22, 188, 354, 519, 685};
-    for (int i = 1; i <= 5; ++i)
-        nameForScreenReaders(bookPanel(run, QStringLiteral("Panel_Buch%1").arg(i),
+    for (int i = 1; i <= exercise::control::kRunLength; ++i)
+        nameForScreenReaders(bookPanel(run, controlName(exercise::control::runPanel(i)),
                                        QRect(runLefts[i - 1], 4, 162, 41), kBlue,
                                        i == 3 ? kFuchsia : kAqua),
                              i == 3 ? QStringLiteral("Lücke") : QStringLiteral("Reihe %1").arg(i));
-    bookPanel(run, QStringLiteral("Panel_Obenrechts"), QRect(850, 4, 160, 41), kBlue, kAqua);
+    bookPanel(run, controlName(exercise::control::kRunRightEnd), QRect(850, 4, 160, 41), kBlue,
+              kAqua);
 
-    timeDisplay(page, "Panel_D_Uebungszeit", QPoint(705, 42), "Image3", "Label_Uebung_DZeit",
-                QRect(8, 8, 109, 29), QStringLiteral("Durchschnittszeit"));
-    timeDisplay(page, "Panel_UebungsUhr", QPoint(557, 42), "Image2", "Label_UebungsUhr",
+    timeDisplay(page, "Panel_D_Uebungszeit", QPoint(705, 42), "Image3",
+                exercise::control::kAverageTime, QRect(8, 8, 109, 29),
+                QStringLiteral("Durchschnittszeit"));
+    timeDisplay(page, "Panel_UebungsUhr", QPoint(557, 42), "Image2", exercise::control::kStopWatch,
                 QRect(4, 8, 109, 26), QStringLiteral("Stop-Uhr"));
-    counterDisplay(page, "Panel_Cnt_Ueb", 184, "Image5", "Label_Cnt_Ueb", Qt::black,
+    counterDisplay(page, "Panel_Cnt_Ueb", 184, "Image5", exercise::control::kTaskCount, Qt::black,
                    QStringLiteral("Aufgabe"));
-    counterDisplay(page, "Panel_Cnt_Fehler", 240, "Image6", "Label_Cnt_Fehler", kRed,
+    counterDisplay(page, "Panel_Cnt_Fehler", 240, "Image6", exercise::control::kErrorCount, kRed,
                    QStringLiteral("Fehler"));
 
-    auto* warning = add<Panel>(page, "Panel19", QRect(340, 44, 177, 41));
+    auto* warning = add<Panel>(page, exercise::control::kWrongNotice, QRect(340, 44, 177, 41));
     warning->setColour(kRed);
     // Navy: blue on red reaches 2.2 : 1, navy 4 : 1.
     warning->setTextColour(kNavy);
@@ -245,7 +252,8 @@ void buildExercisePage(QWidget* page) {
     setScreenReaderRole(warning, QAccessible::AlertMessage);
     warning->hide();
 
-    auto* instructions = add<QPlainTextEdit>(page, "Memo2", QRect(524, 160, 309, 329));
+    auto* instructions =
+        add<QPlainTextEdit>(page, exercise::control::kInstructions, QRect(524, 160, 309, 329));
     instructions->setReadOnly(true);
     instructions->setFrameStyle(QFrame::NoFrame);
     instructions->setFont(times(13));
@@ -278,7 +286,7 @@ void writeInstructions(QWidget* page, TimeLimit limit) {
             lines[line].replace(QStringLiteral(" 20 "),
                                 QLatin1Char(' ') + seconds + QLatin1Char(' '));
     }
-    page->findChild<QPlainTextEdit*>(QStringLiteral("Memo2"))
+    page->findChild<QPlainTextEdit*>(controlName(exercise::control::kInstructions))
         ->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
@@ -320,22 +328,24 @@ void buildExerciseStrip(Panel* strip) {
             b->setFont(times(16));
     }
 
-    auto* start = add<QPushButton>(strip, "Button_Uebung1", QRect(360, 2, 145, 48),
+    auto* start = add<QPushButton>(strip, exercise::control::kStartButton, QRect(360, 2, 145, 48),
                                    QStringLiteral("Start Übung "));
     start->setFont(times(16, true));
     setTextColour(start, kMaroon);
-    title(strip, "Label106", QPoint(364, 58), QStringLiteral("20 Übungsaufgaben"), Qt::black);
+    title(strip, controlName(exercise::control::kBlockTitle), QPoint(364, 58),
+          QStringLiteral("20 Übungsaufgaben"), Qt::black);
 
     // The result display keeps the average of the last block.
     auto* result = timeDisplay(strip, "Panel_Uebung_Ergebniszeit", QPoint(630, 16), "Image4",
-                               "Label_Uebung_Ergebniszeit", QRect(4, 8, 109, 26),
+                               exercise::control::kLastResult, QRect(4, 8, 109, 26),
                                QStringLiteral("Letzte Durchschnittszeit"));
-    result->findChild<QLabel*>(QStringLiteral("Label_Uebung_Ergebniszeit"))
+    result->findChild<QLabel*>(controlName(exercise::control::kLastResult))
         ->setToolTip(QStringLiteral("Dein Ziel ist 4 sec oder weniger"));
     title(strip, "Label102", QPoint(533, 66),
           QStringLiteral("Letzte durchschnitteliche Bedenkzeit pro Buch"), Qt::black);
 
-    add<QPushButton>(strip, "Button1", QRect(776, 8, 81, 23), QStringLiteral("Anleitung"))
+    add<QPushButton>(strip, exercise::control::kInstructionsButton, QRect(776, 8, 81, 23),
+                     QStringLiteral("Anleitung"))
         ->setFont(times(13));
 }
 

@@ -3,6 +3,8 @@
 // the Qt layer implements them for the program, the test bed for the tests.
 #pragma once
 
+#include "platform/model/controlid.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -47,6 +49,20 @@ public:
     virtual void requestEnd() = 0;
 };
 
+// The program's sounds, by what each tells the player. Each has a sound file of its
+// own, numbered 1 to 8 in this order.
+enum class Sound {
+    Done = 1, // a deal is done, an exercise task solved
+    NewTask,  // an exercise task is shown
+    Warning,  // after repeated wrong moves
+    Fanfare,  // the end of a game or a block, played twice in a row
+    Wrong,    // a wrong move or offer
+    Praise,   // after a run of right moves
+    Tick,     // the game clock, once a second
+    StartUp,  // the program is on the screen
+};
+inline constexpr int kSoundCount = 8;
+
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
@@ -54,8 +70,8 @@ public:
     // this call, or later from the event loop (the program asks the sound server
     // only after its first frame is on the screen).
     virtual void askDeviceCount(std::function<void(int)> answer) = 0;
-    // Plays sound 1..8 without waiting for it; a new sound stops the one playing.
-    virtual void play(int sound) = 0;
+    // Plays a sound without waiting for it; a new sound stops the one playing.
+    virtual void play(Sound sound) = 0;
 };
 
 class Random {
@@ -86,41 +102,42 @@ enum class CardKind { Book, Writer };
 
 enum class WindowState { Normal, Minimised, Maximised };
 
-// The widgets, named by their object names. Texts are UTF-8.
+// The controls of the windows, each named by its id in its subsystem's table.
+// Texts are UTF-8.
 class Screen {
 public:
     virtual ~Screen() = default;
 
-    virtual void setVisible(std::string_view widget, bool visible) = 0;
-    virtual void setEnabled(std::string_view widget, bool enabled) = 0;
-    virtual void move(std::string_view widget, int left, int top) = 0;
-    virtual void resize(std::string_view widget, int width, int height) = 0;
-    virtual void raise(std::string_view widget) = 0;
-    virtual void lower(std::string_view widget) = 0;
+    virtual void setVisible(ControlId control, bool visible) = 0;
+    virtual void setEnabled(ControlId control, bool enabled) = 0;
+    virtual void move(ControlId control, int left, int top) = 0;
+    virtual void resize(ControlId control, int width, int height) = 0;
+    virtual void raise(ControlId control) = 0;
+    virtual void lower(ControlId control) = 0;
     // Gives a control of the main window the keyboard focus.
-    virtual void setFocus(std::string_view widget) = 0;
-    virtual void setCaption(std::string_view widget, std::string_view text) = 0;
-    virtual void setColour(std::string_view widget, Rgb colour) = 0;
-    virtual void setTextColour(std::string_view widget, Rgb colour) = 0;
-    virtual void setMark(std::string_view widget, Mark mark) = 0;
+    virtual void setFocus(ControlId control) = 0;
+    virtual void setCaption(ControlId control, std::string_view text) = 0;
+    virtual void setColour(ControlId control, Rgb colour) = 0;
+    virtual void setTextColour(ControlId control, Rgb colour) = 0;
+    virtual void setMark(ControlId control, Mark mark) = 0;
     // Radio buttons and check boxes. Setting the state from here runs no handler;
     // where a programmatic change must act like a click the model calls the handler itself.
-    virtual void setChecked(std::string_view widget, bool checked) = 0;
-    virtual void setToolTipEnabled(std::string_view widget, bool enabled) = 0;
+    virtual void setChecked(ControlId control, bool checked) = 0;
+    virtual void setToolTipEnabled(ControlId control, bool enabled) = 0;
     // The tooltip's text; an empty text leaves the control without one.
-    virtual void setToolTip(std::string_view widget, std::string_view text) = 0;
+    virtual void setToolTip(ControlId control, std::string_view text) = 0;
     // Selects a page of a tab strip without running its change handler.
-    virtual void setCurrentPage(std::string_view tabStrip, int index) = 0;
+    virtual void setCurrentPage(ControlId tabStrip, int index) = 0;
     // Keeps a picture stretched over the whole client area of its window.
-    virtual void fillClientArea(std::string_view widget) = 0;
+    virtual void fillClientArea(ControlId control) = 0;
     // What a screen reader reads as a control's value where the meaning is the
     // model's and not the control's caption: the card on a place, the verdict the
     // check shows in a colour. A new caption drops it; an empty text leaves the
     // caption to be read.
-    virtual void setAccessibleValue(std::string_view widget, std::string_view text) = 0;
+    virtual void setAccessibleValue(ControlId control, std::string_view text) = 0;
     // Tells assistive technology at once of a notice that a control shows: its name
     // and value are read out, whatever has the focus.
-    virtual void announce(std::string_view widget) = 0;
+    virtual void announce(ControlId control) = 0;
     // Says at once, in words, what a sighted player notices at a glance: a verdict,
     // the end of a game with its rating, a task. A screen reader reads it out after
     // what it is reading, whatever has the focus.
@@ -166,16 +183,16 @@ public:
     // shown, and the call returns when the window has closed, by any means. The book
     // list keeps every other window from input meanwhile; the notes window leaves
     // them usable, and handlers run inside the call while it waits.
-    virtual void showModal(std::string_view window) = 0;
-    virtual void closeWindow(std::string_view window) = 0;
+    virtual void showModal(ControlId window) = 0;
+    virtual void closeWindow(ControlId window) = 0;
     // Puts a window's outer frame at an offset from the main window's outer frame.
-    virtual void placeWindow(std::string_view window, int dx, int dy) = 0;
+    virtual void placeWindow(ControlId window, int dx, int dy) = 0;
     // A list: all its entries anew, and the selected entry (1-based, 0 for none),
     // scrolled into view. Selecting from here runs no handler.
-    virtual void setListEntries(std::string_view list, const std::vector<std::string>& entries) = 0;
-    virtual void selectListEntry(std::string_view list, int entry) = 0;
+    virtual void setListEntries(ControlId list, const std::vector<std::string>& entries) = 0;
+    virtual void selectListEntry(ControlId list, int entry) = 0;
     // The position an up-down control shows.
-    virtual void setUpDownPosition(std::string_view upDown, int position) = 0;
+    virtual void setUpDownPosition(ControlId upDown, int position) = 0;
 
     // The main window's client area below its menu bar; controls keep their places.
     virtual void setClientSize(int width, int height) = 0;

@@ -70,6 +70,15 @@ template <class W, class... Args>
 W* add(QWidget* parent, const char* name, QRect geometry, Args&&... args) {
     return add<W>(parent, QString::fromLatin1(name), geometry, std::forward<Args>(args)...);
 }
+// The object name of a control the model drives, from its table.
+inline QString controlName(ControlId id) {
+    return QString::fromUtf8(id.objectName().data(),
+                             static_cast<qsizetype>(id.objectName().size()));
+}
+template <class W, class... Args>
+W* add(QWidget* parent, ControlId id, QRect geometry, Args&&... args) {
+    return add<W>(parent, controlName(id), geometry, std::forward<Args>(args)...);
+}
 
 // A label as wide and high as its text, as the layout's labels without a size are.
 QLabel* fittedLabel(QWidget* parent, const QString& name, QPoint at, const QString& text,

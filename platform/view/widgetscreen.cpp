@@ -120,8 +120,8 @@ QWidget* WidgetScreen::lookUp(const QString& key) {
     return nullptr;
 }
 
-QWidget* WidgetScreen::find(std::string_view name) {
-    const QString key = toQString(name);
+QWidget* WidgetScreen::find(ControlId name) {
+    const QString key = toQString(name.objectName());
     QWidget* w = lookUp(key);
     while (!w && buildNextLatePart())
         w = lookUp(key);
@@ -135,8 +135,8 @@ void WidgetScreen::missing(const QString& name) {
     qWarning("mavu: no widget named %s", qPrintable(name));
 }
 
-void WidgetScreen::whenThere(std::string_view name, std::function<void(QWidget*)> apply) {
-    const QString key = toQString(name);
+void WidgetScreen::whenThere(ControlId name, std::function<void(QWidget*)> apply) {
+    const QString key = toQString(name.objectName());
     if (QWidget* w = lookUp(key)) {
         apply(w);
         return;
@@ -170,28 +170,28 @@ void WidgetScreen::whenThere(int book, CardKind kind, std::function<void(CardCon
          }});
 }
 
-void WidgetScreen::setVisible(std::string_view name, bool visible) {
+void WidgetScreen::setVisible(ControlId name, bool visible) {
     whenThere(name, [visible](QWidget* w) { w->setVisible(visible); });
 }
 
-void WidgetScreen::setEnabled(std::string_view name, bool enabled) {
+void WidgetScreen::setEnabled(ControlId name, bool enabled) {
     whenThere(name, [enabled](QWidget* w) { w->setEnabled(enabled); });
 }
 
-void WidgetScreen::move(std::string_view name, int left, int top) {
+void WidgetScreen::move(ControlId name, int left, int top) {
     whenThere(name, [left, top](QWidget* w) { w->move(left, top); });
 }
 
-void WidgetScreen::resize(std::string_view name, int width, int height) {
+void WidgetScreen::resize(ControlId name, int width, int height) {
     whenThere(name, [width, height](QWidget* w) { w->resize(width, height); });
 }
 
-void WidgetScreen::setFocus(std::string_view name) {
+void WidgetScreen::setFocus(ControlId name) {
     if (QWidget* w = find(name))
         w->setFocus(Qt::OtherFocusReason);
 }
 
-void WidgetScreen::raise(std::string_view name) {
+void WidgetScreen::raise(ControlId name) {
     whenThere(name, [](QWidget* w) {
         w->raise();
         if (w->isWindow() && w->isVisible())
@@ -199,14 +199,14 @@ void WidgetScreen::raise(std::string_view name) {
     });
 }
 
-void WidgetScreen::lower(std::string_view name) {
+void WidgetScreen::lower(ControlId name) {
     whenThere(name, [this](QWidget* w) {
         w->lower();
         m_main.keepBackgroundBehind();
     });
 }
 
-void WidgetScreen::setCaption(std::string_view name, std::string_view text) {
+void WidgetScreen::setCaption(ControlId name, std::string_view text) {
     whenThere(name, [t = toQString(text)](QWidget* w) {
         // The new caption is read in place of the model's value for the old one.
         if (!modelValueOf(w).isEmpty())
@@ -237,7 +237,7 @@ void WidgetScreen::setCaption(std::string_view name, std::string_view text) {
     });
 }
 
-void WidgetScreen::setColour(std::string_view name, Rgb colour) {
+void WidgetScreen::setColour(ControlId name, Rgb colour) {
     whenThere(name, [colour](QWidget* w) {
         if (auto* panel = qobject_cast<Panel*>(w)) {
             panel->setColour(toQColor(colour));
@@ -250,14 +250,14 @@ void WidgetScreen::setColour(std::string_view name, Rgb colour) {
     });
 }
 
-void WidgetScreen::setMark(std::string_view name, Mark mark) {
+void WidgetScreen::setMark(ControlId name, Mark mark) {
     whenThere(name, [mark](QWidget* w) {
         if (auto* panel = qobject_cast<Panel*>(w))
             panel->setMark(mark);
     });
 }
 
-void WidgetScreen::setTextColour(std::string_view name, Rgb colour) {
+void WidgetScreen::setTextColour(ControlId name, Rgb colour) {
     whenThere(name, [colour](QWidget* w) {
         QPalette pal = w->palette();
         pal.setColor(QPalette::WindowText, toQColor(colour));
@@ -266,7 +266,7 @@ void WidgetScreen::setTextColour(std::string_view name, Rgb colour) {
     });
 }
 
-void WidgetScreen::setChecked(std::string_view name, bool checked) {
+void WidgetScreen::setChecked(ControlId name, bool checked) {
     whenThere(name, [checked](QWidget* w) {
         if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             // The model runs a handler itself where a change must act like a click.
@@ -276,15 +276,15 @@ void WidgetScreen::setChecked(std::string_view name, bool checked) {
     });
 }
 
-void WidgetScreen::setToolTipEnabled(std::string_view name, bool enabled) {
+void WidgetScreen::setToolTipEnabled(ControlId name, bool enabled) {
     whenThere(name, [enabled](QWidget* w) { w->setProperty("mavuToolTipOn", enabled); });
 }
 
-void WidgetScreen::setToolTip(std::string_view name, std::string_view text) {
+void WidgetScreen::setToolTip(ControlId name, std::string_view text) {
     whenThere(name, [t = toQString(text)](QWidget* w) { w->setToolTip(t); });
 }
 
-void WidgetScreen::setCurrentPage(std::string_view name, int index) {
+void WidgetScreen::setCurrentPage(ControlId name, int index) {
     whenThere(name, [index](QWidget* w) {
         if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
             const QSignalBlocker quiet(tabs);
@@ -293,15 +293,15 @@ void WidgetScreen::setCurrentPage(std::string_view name, int index) {
     });
 }
 
-void WidgetScreen::fillClientArea(std::string_view name) {
+void WidgetScreen::fillClientArea(ControlId name) {
     whenThere(name, [this](QWidget* w) { m_main.stretchOverClientArea(w); });
 }
 
-void WidgetScreen::setAccessibleValue(std::string_view name, std::string_view text) {
+void WidgetScreen::setAccessibleValue(ControlId name, std::string_view text) {
     whenThere(name, [t = toQString(text)](QWidget* w) { ui::setAccessibleValue(w, t); });
 }
 
-void WidgetScreen::announce(std::string_view name) {
+void WidgetScreen::announce(ControlId name) {
     if (QWidget* w = find(name))
         ui::announce(w);
 }
@@ -354,7 +354,7 @@ Screen::Drop WidgetScreen::dragCard(int book, CardKind kind, const KeyboardTarge
     return c->dragToDrop(keys);
 }
 
-void WidgetScreen::showModal(std::string_view name) {
+void WidgetScreen::showModal(ControlId name) {
     auto* dialog = qobject_cast<QDialog*>(find(name));
     if (!dialog)
         return;
@@ -372,7 +372,7 @@ void WidgetScreen::showModal(std::string_view name) {
     wait.exec();
 }
 
-void WidgetScreen::closeWindow(std::string_view name) {
+void WidgetScreen::closeWindow(ControlId name) {
     QWidget* w = find(name);
     // A dialog is done, which also ends its modal run, without passing through its
     // close handling: that is the user's way out and would call the model again.
@@ -382,12 +382,12 @@ void WidgetScreen::closeWindow(std::string_view name) {
         w->close();
 }
 
-void WidgetScreen::placeWindow(std::string_view name, int dx, int dy) {
+void WidgetScreen::placeWindow(ControlId name, int dx, int dy) {
     if (QWidget* w = find(name))
         w->move(m_main.frameWidget().frameGeometry().topLeft() + QPoint(dx, dy));
 }
 
-void WidgetScreen::setListEntries(std::string_view name, const std::vector<std::string>& entries) {
+void WidgetScreen::setListEntries(ControlId name, const std::vector<std::string>& entries) {
     whenThere(name, [entries](QWidget* w) {
         if (auto* list = qobject_cast<QListWidget*>(w)) {
             const QSignalBlocker quiet(list);
@@ -398,7 +398,7 @@ void WidgetScreen::setListEntries(std::string_view name, const std::vector<std::
     });
 }
 
-void WidgetScreen::selectListEntry(std::string_view name, int entry) {
+void WidgetScreen::selectListEntry(ControlId name, int entry) {
     whenThere(name, [entry](QWidget* w) {
         if (auto* list = qobject_cast<QListWidget*>(w)) {
             const QSignalBlocker quiet(list);
@@ -409,7 +409,7 @@ void WidgetScreen::selectListEntry(std::string_view name, int entry) {
     });
 }
 
-void WidgetScreen::setUpDownPosition(std::string_view name, int position) {
+void WidgetScreen::setUpDownPosition(ControlId name, int position) {
     // An up-down control keeps its position in a property of that name.
     whenThere(name, [position](QWidget* upDown) { upDown->setProperty("position", position); });
 }

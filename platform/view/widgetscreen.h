@@ -49,24 +49,24 @@ class WidgetScreen : public Screen {
 public:
     explicit WidgetScreen(MainFrame& main);
 
-    void setVisible(std::string_view widget, bool visible) override;
-    void setEnabled(std::string_view widget, bool enabled) override;
-    void move(std::string_view widget, int left, int top) override;
-    void resize(std::string_view widget, int width, int height) override;
-    void raise(std::string_view widget) override;
-    void lower(std::string_view widget) override;
-    void setFocus(std::string_view widget) override;
-    void setCaption(std::string_view widget, std::string_view text) override;
-    void setColour(std::string_view widget, Rgb colour) override;
-    void setMark(std::string_view widget, Mark mark) override;
-    void setTextColour(std::string_view widget, Rgb colour) override;
-    void setChecked(std::string_view widget, bool checked) override;
-    void setToolTipEnabled(std::string_view widget, bool enabled) override;
-    void setToolTip(std::string_view widget, std::string_view text) override;
-    void setCurrentPage(std::string_view tabStrip, int index) override;
-    void fillClientArea(std::string_view widget) override;
-    void setAccessibleValue(std::string_view widget, std::string_view text) override;
-    void announce(std::string_view widget) override;
+    void setVisible(ControlId widget, bool visible) override;
+    void setEnabled(ControlId widget, bool enabled) override;
+    void move(ControlId widget, int left, int top) override;
+    void resize(ControlId widget, int width, int height) override;
+    void raise(ControlId widget) override;
+    void lower(ControlId widget) override;
+    void setFocus(ControlId widget) override;
+    void setCaption(ControlId widget, std::string_view text) override;
+    void setColour(ControlId widget, Rgb colour) override;
+    void setMark(ControlId widget, Mark mark) override;
+    void setTextColour(ControlId widget, Rgb colour) override;
+    void setChecked(ControlId widget, bool checked) override;
+    void setToolTipEnabled(ControlId widget, bool enabled) override;
+    void setToolTip(ControlId widget, std::string_view text) override;
+    void setCurrentPage(ControlId tabStrip, int index) override;
+    void fillClientArea(ControlId widget) override;
+    void setAccessibleValue(ControlId widget, std::string_view text) override;
+    void announce(ControlId widget) override;
     void say(std::string_view text) override;
 
     void setCardVisible(int book, CardKind kind, bool visible) override;
@@ -76,12 +76,12 @@ public:
     void raiseCard(int book, CardKind kind) override;
     Drop dragCard(int book, CardKind kind, const KeyboardTargets& keys) override;
 
-    void showModal(std::string_view window) override;
-    void closeWindow(std::string_view window) override;
-    void placeWindow(std::string_view window, int dx, int dy) override;
-    void setListEntries(std::string_view list, const std::vector<std::string>& entries) override;
-    void selectListEntry(std::string_view list, int entry) override;
-    void setUpDownPosition(std::string_view upDown, int position) override;
+    void showModal(ControlId window) override;
+    void closeWindow(ControlId window) override;
+    void placeWindow(ControlId window, int dx, int dy) override;
+    void setListEntries(ControlId list, const std::vector<std::string>& entries) override;
+    void selectListEntry(ControlId list, int entry) override;
+    void setUpDownPosition(ControlId upDown, int position) override;
 
     void setClientSize(int width, int height) override;
     void setMainWindowEnabled(bool enabled) override;
@@ -123,10 +123,10 @@ private:
     // The control of that name if it exists now; nothing is built for it.
     QWidget* lookUp(const QString& name);
     // The control of that name, late parts built until it is found.
-    QWidget* find(std::string_view name);
+    QWidget* find(ControlId name);
     CardControl* card(int book, CardKind kind);
     // Does `apply` to the control or card now, or once a late part brings it.
-    void whenThere(std::string_view name, std::function<void(QWidget*)> apply);
+    void whenThere(ControlId name, std::function<void(QWidget*)> apply);
     void whenThere(int book, CardKind kind, std::function<void(CardControl&)> apply);
     void build(std::vector<LatePart>::iterator part);
     void doWaiting();

@@ -1,17 +1,15 @@
 #include "reference/model/booklist.h"
 
 #include "catalogue/model/catalogue.h"
+#include "reference/model/referencecontrols.h"
 
 #include <vector>
 
 namespace mavu {
 namespace {
 
-constexpr std::string_view kWindow = "TForm2";
-constexpr std::string_view kList = "ListBox1";
-constexpr std::string_view kLine = "Memo1";
-constexpr std::string_view kUpDown = "UpDown1";
-constexpr std::string_view kTickerButton = "TickerStart";
+using namespace reference::control;
+
 constexpr std::string_view kTickerStopped = "Sequenz";
 
 } // namespace
@@ -41,7 +39,7 @@ bool BookList::tickerRunning() const {
 
 void BookList::ShowBookList() {
     m_listOpen = true;
-    m_platform.screen.showModal(kWindow);
+    m_platform.screen.showModal(kBookListWindow);
     // However the window went, the main window must take input again.
     if (m_listOpen || m_listFilled)
         returnClick();
@@ -52,17 +50,17 @@ void BookList::FormPaint() {
         return;
     m_listFilled = true;
     Screen& screen = m_platform.screen;
-    screen.placeWindow(kWindow, kOffsetLeft, kOffsetTop);
+    screen.placeWindow(kBookListWindow, kOffsetLeft, kOffsetTop);
     stopTicker();
     // A run that came to its end while the window was closed stopped unseen.
     if (m_tickerStarted)
         screen.setCaption(kTickerButton, kTickerStopped);
-    screen.setCaption(kLine, "");
+    screen.setCaption(kBookLine, "");
     std::vector<std::string> entries;
     entries.reserve(kBookCount);
     for (int n = 1; n <= kBookCount; ++n)
         entries.push_back(listEntry(n));
-    screen.setListEntries(kList, entries);
+    screen.setListEntries(kBookList, entries);
     const int book = m_currentBook >= 1 && m_currentBook <= kBookCount ? m_currentBook : 1;
     m_upDown = book;
     screen.setUpDownPosition(kUpDown, m_upDown);
@@ -72,7 +70,7 @@ void BookList::FormPaint() {
 
 void BookList::returnClick() {
     m_listFilled = false;
-    m_platform.screen.closeWindow(kWindow);
+    m_platform.screen.closeWindow(kBookListWindow);
     m_listOpen = false;
 }
 
@@ -111,7 +109,7 @@ void BookList::TickerStartClick() {
         stopTicker();
         return;
     }
-    m_platform.screen.setCaption(kLine, "");
+    m_platform.screen.setCaption(kBookLine, "");
     m_platform.loop.setEnabled(TimerId::ListTimer, true);
     select(1);
     m_tickerCount = 0;
@@ -148,12 +146,12 @@ void BookList::stopTicker() {
 void BookList::select(int entry) {
     m_selected = entry;
     if (m_listOpen)
-        m_platform.screen.selectListEntry(kList, entry);
+        m_platform.screen.selectListEntry(kBookList, entry);
 }
 
 void BookList::showLine(int book) {
     if (m_listOpen)
-        m_platform.screen.setCaption(kLine, bookLine(book));
+        m_platform.screen.setCaption(kBookLine, bookLine(book));
 }
 
 } // namespace mavu

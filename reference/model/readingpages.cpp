@@ -1,8 +1,9 @@
 #include "reference/model/readingpages.h"
+#include "reference/model/referencecontrols.h"
 
 namespace mavu {
 void ReadingPages::placeTexts() {
-    for (const Page& page : kPages) {
+    for (const reference::control::ReadingPage& page : reference::control::kReadingPages) {
         m_screen.move(page.text, kTextLeft, kTextTop);
         m_screen.resize(page.text, kTextWidth, kTextHeight);
     }
@@ -10,20 +11,21 @@ void ReadingPages::placeTexts() {
 
 void ReadingPages::selectFirstPage() {
     m_selected = 0;
-    m_screen.setCurrentPage("PageControl2", 0);
-    m_screen.raise(kPages[0].panel);
+    m_screen.setCurrentPage(reference::control::kReadingTabs, 0);
+    m_screen.raise(reference::control::kReadingPages[0].panel);
 }
 
 void ReadingPages::placePanels() {
-    for (const Page& page : kPages)
+    for (const reference::control::ReadingPage& page : reference::control::kReadingPages)
         m_screen.move(page.panel, kPanelLeft, kPanelTop);
 }
 
 void ReadingPages::PageControl2Change(int selected) {
-    if (selected < 0 || selected >= static_cast<int>(kPages.size()))
+    if (selected < 0 || selected >= static_cast<int>(reference::control::kReadingPages.size()))
         return;
     m_selected = selected;
-    const Page& page = kPages[static_cast<std::size_t>(selected)];
+    const reference::control::ReadingPage& page =
+        reference::control::kReadingPages[static_cast<std::size_t>(selected)];
     m_screen.raise(page.panel);
     m_screen.setFocus(page.text);
 }

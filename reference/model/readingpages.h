@@ -14,18 +14,6 @@ class ReadingPages {
 public:
     explicit ReadingPages(Screen& screen) : m_screen(screen) {}
 
-    struct Page {
-        std::string_view panel;
-        std::string_view text;
-    };
-    // In the order of the page strip PageControl2.
-    static constexpr std::array<Page, 4> kPages = {{
-        {"Panel_Bibelstruktur", "Memo_Bibel"},
-        {"Panel_Schreiber", "Memo_Schreiber"},
-        {"Panel_Inspiration", "Memo_Inspiration"},
-        {"Panel_Info4", "Memo_Info4"},
-    }};
-
     // Where the texts and their panels lie, inside the panel and on the tab page.
     static constexpr int kTextLeft = 7;
     static constexpr int kTextTop = 35;

@@ -1,6 +1,7 @@
 #include "reference/view/informationpage.h"
 
 #include "platform/view/widgets.h"
+#include "reference/model/referencecontrols.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -8,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include <array>
 
 namespace mavu::ui {
 namespace {
@@ -91,7 +94,7 @@ private:
 } // namespace
 
 void buildInformationPage(QWidget* page) {
-    auto* strip = add<ReadingStrip>(page, "PageControl2", QRect(-4, -3, 865, 77));
+    auto* strip = add<ReadingStrip>(page, reference::control::kReadingTabs, QRect(-4, -3, 865, 77));
     strip->setTabPosition(QTabWidget::South);
     strip->setUsesScrollButtons(false);
     strip->setElideMode(Qt::ElideNone);
@@ -126,41 +129,42 @@ void buildInformationPage(QWidget* page) {
             fittedLabel(tab, t.label, t.at, QString::fromUtf8(t.text), titleFont, kNavy);
     }
 
-    // The reading texts, each in a panel of its own; the first in front.
+    // The reading texts, each in a panel of its own; the first in front. Their
+    // panels and fields are the program's, in the order of the strip.
     struct Reading {
-        const char* panel;
         QSize size;
-        const char* field;
         const char* file;
     };
     const Reading readings[] = {
-        {"Panel_Bibelstruktur", {857, 495}, "Memo_Bibel", "bibel.txt"},
-        {"Panel_Schreiber", {857, 503}, "Memo_Schreiber", "schreiber.txt"},
-        {"Panel_Inspiration", {857, 495}, "Memo_Inspiration", "inspiration.txt"},
-        {"Panel_Info4", {857, 471}, "Memo_Info4", "genealogie.txt"},
+        {{857, 495}, "bibel.txt"},
+        {{857, 503}, "schreiber.txt"},
+        {{857, 495}, "inspiration.txt"},
+        {{857, 471}, "genealogie.txt"},
     };
-    QHash<QString, Panel*> panels;
+    static_assert(std::size(readings) == reference::control::kReadingPages.size());
+    std::array<Panel*, std::size(readings)> panels{};
     for (std::size_t i = 0; i < std::size(readings); ++i) {
-        const Reading& r = readings[i];
-        auto* panel = add<Panel>(page, r.panel, QRect(QPoint(), r.size));
+        const auto& [panelId, fieldId] = reference::control::kReadingPages[i];
+        auto* panel = add<Panel>(page, panelId, QRect(QPoint(), readings[i].size));
         panel->setBevels(Bevel::None, Bevel::None);
         // Placed and sized by the program's start-up; named as the page it is on.
-        add<ReadingField>(panel, r.field, QRect(), QString::fromLatin1(r.file))
+        add<ReadingField>(panel, fieldId, QRect(), QString::fromLatin1(readings[i].file))
             ->setAccessibleName(QString::fromUtf8(titles[i].caption));
-        panels.insert(QString::fromLatin1(r.panel), panel);
+        panels[i] = panel;
     }
 
-    // The column headings of the two tables, above their texts.
+    // The column headings of the two tables, above their texts: the writers and
+    // the genealogy.
     const QFont headingFont = times(16, true);
-    fittedLabel(panels.value(QStringLiteral("Panel_Schreiber")), "Label105", {28, 11},
+    fittedLabel(panels[1], "Label105", {28, 11},
                 QString::fromUtf8(" Schreiber            Tätigkeiten                          "
                                   "Vollend. der Schriften                 Schriften"),
                 headingFont, kQuietGrey);
-    fittedLabel(panels.value(QStringLiteral("Panel_Info4")), "Label1", {76, 8},
+    fittedLabel(panels[3], "Label1", {76, 8},
                 QString::fromUtf8("Genesis / Ruth              1.Chronika                         "
                                   "Lukas                              Matthäus   "),
                 headingFont, kQuietGrey);
-    panels.value(QStringLiteral("Panel_Bibelstruktur"))->raise();
+    panels[0]->raise();
 }
 
 } // namespace mavu::ui

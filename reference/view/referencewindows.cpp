@@ -3,6 +3,7 @@
 #include "catalogue/model/notestext.h"
 #include "platform/view/widgets.h"
 #include "reference/model/booklist.h"
+#include "reference/model/referencecontrols.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -142,7 +143,7 @@ BookListWindow::BookListWindow(QWidget* owner)
     // and a search among the main window's controls must not find these. It keeps
     // above the main window as its transient (see showEvent).
     : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_owner(owner) {
-    setObjectName(QStringLiteral("TForm2"));
+    setObjectName(controlName(reference::control::kBookListWindow));
     setWindowTitle(QStringLiteral("       Liste der Bibelbücher"));
     setModal(true);
     setFixedSize(289, 422);
@@ -157,13 +158,13 @@ BookListWindow::BookListWindow(QWidget* owner)
     bevel->setBevels(Bevel::Lowered, Bevel::None);
     bevel->setColour(kSkyBlue);
 
-    m_line = add<QLineEdit>(this, "Memo1", QRect(5, 8, 275, 25));
+    m_line = add<QLineEdit>(this, reference::control::kBookLine, QRect(5, 8, 275, 25));
     m_line->setAccessibleName(QStringLiteral("Buch und Schreiber"));
     m_line->setReadOnly(true);
     m_line->setFont(times(15));
     setColours(m_line, kMaroon, kWhite);
 
-    m_list = add<BookListBox>(this, "ListBox1", QRect(12, 49, 238, 315));
+    m_list = add<BookListBox>(this, reference::control::kBookList, QRect(12, 49, 238, 315));
     m_list->setAccessibleName(QStringLiteral("Bibelbücher"));
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setFont(times(24, true));
@@ -180,10 +181,10 @@ BookListWindow::BookListWindow(QWidget* owner)
     }
     m_list->setPalette(listPal);
 
-    m_upDown = add<UpDown>(this, "UpDown1", QRect(260, 172, 24, 65));
+    m_upDown = add<UpDown>(this, reference::control::kUpDown, QRect(260, 172, 24, 65));
 
     m_return = add<QPushButton>(this, "return", QRect(20, 382, 65, 25), QStringLiteral("zurück"));
-    m_ticker = add<QPushButton>(this, "TickerStart", QRect(96, 382, 151, 25),
+    m_ticker = add<QPushButton>(this, reference::control::kTickerButton, QRect(96, 382, 151, 25),
                                 QStringLiteral("Reihenfolge ablaufen"));
     // Enter presses the focused button, as Space does; in the list it presses
     // none (no button is the window's default).
@@ -262,7 +263,7 @@ NotesWindow::NotesWindow(QWidget* owner)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       m_owner(owner) {
-    setObjectName(QStringLiteral("TForm3"));
+    setObjectName(controlName(reference::control::kNotesWindow));
     setWindowTitle(QStringLiteral("                                   Hinweise"));
     // Not modal: the main window takes input while the notes are read.
     setModal(false);

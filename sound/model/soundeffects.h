@@ -3,11 +3,11 @@
 
 #include "platform/model/platform.h"
 
+#include <optional>
 #include <string_view>
 
 namespace mavu {
 
-inline constexpr int kSoundCount = 8;
 // What the sound switches say when no output device was found.
 inline constexpr std::string_view kNoDeviceText = "Kein Gerät zur Tonausgabe gefunden";
 
@@ -21,10 +21,10 @@ public:
     // start-up state from the device flag.
     void start();
 
-    // Plays "Sound1" … "Sound8" (any case) without waiting; other names play nothing.
-    // Asked for while the device is not known, the sound is held (the last one asked
-    // for) and played when a device turns out to exist.
-    void PlayWave(std::string_view name);
+    // Plays a sound without waiting. Asked for while the device is not known, the
+    // sound is held (the last one asked for) and played when a device turns out to
+    // exist.
+    void play(Sound sound);
 
     void BitBtn_SoundClick();
     void BitBtn_Sound2Click();
@@ -34,12 +34,9 @@ public:
     bool boardSoundOn() const { return m_boardSoundOn; }
     bool exerciseSoundOn() const { return m_exerciseSoundOn; }
 
-    // "Sound1" … "Sound8" give 1 … 8; anything else gives 0.
-    static int soundNumber(std::string_view name);
-
 private:
     void deviceCountKnown(int count);
-    void showSwitch(std::string_view button, bool on);
+    void showSwitch(ControlId button, bool on);
     void enableSwitches(bool enabled);
 
     SoundOutput& m_output;
@@ -48,7 +45,7 @@ private:
     bool m_soundOn = false;         // SoundOn: the machine has an output device
     bool m_boardSoundOn = false;    // BoardSoundOn
     bool m_exerciseSoundOn = false; // ExerciseSoundOn
-    int m_held = 0;                 // asked for before the device was known
+    std::optional<Sound> m_held;    // asked for before the device was known
 };
 
 } // namespace mavu

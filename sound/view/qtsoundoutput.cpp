@@ -103,14 +103,15 @@ void QtSoundOutput::preload() {
         m_device->load(n);
 }
 
-bool QtSoundOutput::isPlaying(int sound) const {
-    return m_device && m_device->isPlaying(sound);
+bool QtSoundOutput::isPlaying(Sound sound) const {
+    return m_device && m_device->isPlaying(static_cast<int>(sound));
 }
 
-void QtSoundOutput::play(int sound) {
+void QtSoundOutput::play(Sound sound) {
     // The model plays nothing before the devices are known, and nothing without one.
-    if (m_device && m_devices > 0 && sound >= 1 && sound <= kSoundCount)
-        m_device->play(sound);
+    const int file = static_cast<int>(sound);
+    if (m_device && m_devices > 0 && file >= 1 && file <= kSoundCount)
+        m_device->play(file);
 }
 
 } // namespace mavu::ui

@@ -24,14 +24,14 @@ public:
 
     // The question is answered by open().
     void askDeviceCount(std::function<void(int)> answer) override;
-    void play(int sound) override;
+    void play(Sound sound) override;
 
     // Loads the plugin and asks it for the devices, then gives the answer to the
     // question asked; a second call changes nothing. Returns the device count.
     int open();
     // Loads every sound ahead of its first use, so that none starts late.
     void preload();
-    bool isPlaying(int sound) const;
+    bool isPlaying(Sound sound) const;
 
     // The plugin folders of the program that runs.
     static QStringList programPluginFolders();

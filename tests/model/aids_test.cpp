@@ -1,5 +1,6 @@
 // The learning aids on the virtual clock: the help button, the place tooltips and
 // their counting, the tab rules, the board pictures, and the book list.
+#include "app/model/programcontrols.h"
 #include "platform/model/timings.h"
 #include "tests/testbed/testprogram.h"
 
@@ -23,7 +24,7 @@ struct Aids : ::testing::Test {
     const SectionState& gri() { return t.program.section(kGreekPage); }
     // The user picks a tab: the strip shows it before the change handler runs.
     void select(int page) {
-        t.screen.setCurrentPage("PageControl1", page);
+        t.screen.setCurrentPage(program::control::kMainTabs, page);
         t.program.PageControl1Change(page);
     }
     // The pointer comes onto a place label and stays there.

@@ -1,4 +1,5 @@
 // The ordering game on the virtual clock: deals, drops, checks and whole games.
+#include "board/model/boardcontrols.h"
 #include "platform/model/timings.h"
 #include "tests/testbed/testprogram.h"
 
@@ -126,7 +127,7 @@ TEST_F(Board, AGreekSideBySideDealFillsTwoColumnsAndTopsTheThird) {
     EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{255, 255, 0}));
     // 27 × 39 ms, then the closing sound and its pause.
     EXPECT_EQ(t.clock.now(), 27 * timings::kSideBySideDealPauseMs + timings::kDealDonePauseMs);
-    EXPECT_EQ(t.sound.played.back(), 1);
+    EXPECT_EQ(t.sound.played.back(), Sound::Done);
 }
 
 TEST_F(Board, AStackedDealKeepsToItsBoundsAndDealsEveryCard) {
@@ -172,7 +173,7 @@ TEST_F(Board, TheClockCountsAndShowsItselfWithZeitStoppen) {
     EXPECT_EQ(gri().Seconds, 5);
     EXPECT_EQ(t.screen["Label_Minuten"].caption, "01");
     EXPECT_EQ(t.screen["Label_Sekunden"].caption, "05");
-    EXPECT_EQ(std::count(t.sound.played.begin(), t.sound.played.end(), 7), 65);
+    EXPECT_EQ(std::count(t.sound.played.begin(), t.sound.played.end(), Sound::Tick), 65);
 }
 
 TEST_F(Board, AWriterStartLaysTheBookCardsFirst) {
@@ -191,7 +192,7 @@ TEST_F(Board, AWriterStartLaysTheBookCardsFirst) {
 
 TEST_F(Board, AStartPressOnTheInformationPageOnlyHidesThePanels) {
     onPage(kInformationPage);
-    t.screen.setVisible("Panel24", true);
+    t.screen.setVisible(board::control::kStopFirstNotice, true);
     t.startBooks();
     EXPECT_FALSE(t.screen["Panel24"].visible);
     EXPECT_FALSE(t.screen["Panel_Help1"].visible);
@@ -395,11 +396,11 @@ TEST_F(Board, RightAndWrongLayingsCountErrorsAndPraiseAtOnceAfterAWrongOne) {
     EXPECT_EQ(game().card(45).Correct, 0);
     EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{255, 0, 0}));
     EXPECT_EQ(t.screen["Panel_Check"].mark, Mark::Cross); // not by its colour alone
-    EXPECT_EQ(t.sound.played.back(), 5);
+    EXPECT_EQ(t.sound.played.back(), Sound::Wrong);
     t.dropOnPlace(40, 40); // right: the praise comes at once after a wrong laying
     EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{116, 200, 32}));
     EXPECT_EQ(t.screen["Panel_Check"].mark, Mark::Tick);
-    EXPECT_EQ(t.sound.played.back(), 6);
+    EXPECT_EQ(t.sound.played.back(), Sound::Praise);
     EXPECT_EQ(game().rightStreak(), 0);
     // Back onto its own place, the wrong card is refused and judged again.
     t.dropOnPlace(45, 46);
@@ -417,25 +418,26 @@ TEST_F(Board, RightAndWrongLayingsCountErrorsAndPraiseAtOnceAfterAWrongOne) {
 TEST_F(Board, RepeatedWrongLayingsWarnMoreStrongly) {
     t.startBooks();
     // The same wrong card dropped again and again is judged wrong every time.
-    std::vector<int> sounds;
+    std::vector<Sound> sounds;
     std::vector<int> limits{game().warnAfter()};
     for (int i = 0; i < 300; ++i) {
         if (!t.screen.card(41, CardKind::Book).visible)
             t.clock.runFor(timings::kBlinkMs); // out of reach while the blink hides it
         t.dropOnPlace(41, 50);
         sounds.push_back(t.sound.played.back());
-        if (sounds.back() == 3)
+        if (sounds.back() == Sound::Warning)
             limits.push_back(game().warnAfter()); // drawn anew at every strong warning
     }
-    EXPECT_EQ(std::vector<int>(sounds.begin(), sounds.begin() + 3), (std::vector<int>{5, 5, 3}));
+    EXPECT_EQ(std::vector<Sound>(sounds.begin(), sounds.begin() + 3),
+              (std::vector{Sound::Wrong, Sound::Wrong, Sound::Warning}));
     // Each limit lets that many plain warnings pass before the strong one.
-    std::vector<int> expected;
+    std::vector<Sound> expected;
     for (std::size_t k = 0; k + 1 < limits.size(); ++k) {
-        expected.insert(expected.end(), static_cast<std::size_t>(limits[k]), 5);
-        expected.push_back(3);
+        expected.insert(expected.end(), static_cast<std::size_t>(limits[k]), Sound::Wrong);
+        expected.push_back(Sound::Warning);
     }
     ASSERT_LE(expected.size(), sounds.size());
-    EXPECT_EQ(std::vector<int>(sounds.begin(), sounds.begin() + std::ptrdiff_t(expected.size())),
+    EXPECT_EQ(std::vector<Sound>(sounds.begin(), sounds.begin() + std::ptrdiff_t(expected.size())),
               expected);
     // The drawn limits are 1, 2 or 3, and each of them comes up.
     EXPECT_EQ(limits.front(), 2);
@@ -445,7 +447,9 @@ TEST_F(Board, RepeatedWrongLayingsWarnMoreStrongly) {
 
 TEST_F(Board, ThePraiseComesOnTheRightLayingAfterItsLimit) {
     t.startBooks();
-    auto praises = [&] { return std::count(t.sound.played.begin(), t.sound.played.end(), 6); };
+    auto praises = [&] {
+        return std::count(t.sound.played.begin(), t.sound.played.end(), Sound::Praise);
+    };
     int book = 40;
     // At start-up the limit is 2 to 4, after each praise 4 to 10.
     for (const auto& [round, low, high] : {std::tuple{0, 2, 4}, std::tuple{1, 4, 10}}) {
@@ -458,7 +462,7 @@ TEST_F(Board, ThePraiseComesOnTheRightLayingAfterItsLimit) {
         t.dropOnPlace(book, book);
         ++book;
         EXPECT_EQ(praises(), round + 1);
-        EXPECT_EQ(t.sound.played.back(), 6);
+        EXPECT_EQ(t.sound.played.back(), Sound::Praise);
         EXPECT_EQ(game().rightStreak(), 0);
     }
     EXPECT_EQ(gri().Errors, 0);
@@ -641,7 +645,7 @@ TEST_F(WholeGame, ThePerfectGreekGameEndsWithTheFanfareAndARating) {
     EXPECT_TRUE(t.screen["Panel_Bewertung_gri"].visible);
     // About half a minute less the credit of 12: far better than 220.
     EXPECT_EQ(t.screen["Panel_Bewertung_gri"].caption, " absolute Spitze");
-    EXPECT_EQ(std::count(t.sound.played.begin(), t.sound.played.end(), 4), 2);
+    EXPECT_EQ(std::count(t.sound.played.begin(), t.sound.played.end(), Sound::Fanfare), 2);
     EXPECT_EQ(t.screen["Button_StartBuchnamen"].caption, "Start Bücher");
     EXPECT_TRUE(t.screen["Button_StartSchreibernamen"].enabled);
     EXPECT_FALSE(t.screen["Label5"].visible);
@@ -721,7 +725,7 @@ TEST_F(WholeGame, CheckedAtTheEndWrongCardsCountAsErrors) {
     EXPECT_EQ(heb().Errors, 3);
     EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{255, 0, 0}));
     EXPECT_EQ(game().ratings(), 1);
-    EXPECT_EQ(std::count(t.sound.played.begin(), t.sound.played.end(), 5), 0);
+    EXPECT_EQ(std::count(t.sound.played.begin(), t.sound.played.end(), Sound::Wrong), 0);
     EXPECT_FALSE(t.clock.isEnabled(TimerId::Timer1));
 }
 

@@ -1,5 +1,6 @@
 // Blocks of exercise tasks on the virtual clock.
 #include "catalogue/model/catalogue.h"
+#include "exercise/model/exercisecontrols.h"
 #include "platform/model/timings.h"
 #include "tests/testbed/testprogram.h"
 
@@ -55,7 +56,7 @@ TEST_F(Exercise, AWholeTenTaskBlock) {
     t.clock.runFor(0);
     EXPECT_TRUE(ex().blockRunning());
     EXPECT_EQ(shown("Button_Uebung1"), "Stop");
-    EXPECT_EQ(t.sound.played.back(), 2);
+    EXPECT_EQ(t.sound.played.back(), Sound::NewTask);
     // Task 1: three wrong clicks (the third costs 2 s and warns), then the right one.
     for (int i = 0; i < 3; ++i) {
         at(500, [&] { ex().Panel_Buch3_1Click(wrongSlot()); });
@@ -101,7 +102,7 @@ TEST_F(Exercise, AWholeTenTaskBlock) {
     EXPECT_EQ(shown("Label_Uebung_DZeit"), "00,0 sec");
     EXPECT_NE(shown("Label_Uebung_Ergebniszeit").substr(0, 2), "00");
     EXPECT_EQ(shown("Label_Cnt_Ueb"), "10");
-    EXPECT_EQ(t.sound.played.back(), 4);
+    EXPECT_EQ(t.sound.played.back(), Sound::Fanfare);
     EXPECT_EQ(ex().completedTasks(), 10);
 }
 
@@ -285,12 +286,12 @@ TEST(TimeLimitOption, NamesTheLimitsAndNothingElse) {
 
 TEST_F(Exercise, ThePauseBetweenTasksFollowsTheAverageAndTheNextTaskSoundsAgain) {
     // What a look at the tab finds at a moment: the task number and how often
-    // "Sound2" has played. A look comes before a timer that is due at that moment.
+    // the new task's sound has played. A look comes before a timer that is due at that moment.
     std::map<int, std::pair<int, long>> seen;
     auto look = [&](int ms) {
         t.clock.at(ms, [&, ms] {
             seen[ms] = {gen().TaskCount,
-                        std::count(t.sound.played.begin(), t.sound.played.end(), 2)};
+                        std::count(t.sound.played.begin(), t.sound.played.end(), Sound::NewTask)};
         });
     };
     at(0, [&] { press(); });
@@ -313,7 +314,7 @@ TEST_F(Exercise, ThePauseBetweenTasksFollowsTheAverageAndTheNextTaskSoundsAgain)
 }
 
 TEST_F(Exercise, StopDuringATaskKeepsTheResultUntouched) {
-    t.screen.setCaption("Label_Uebung_Ergebniszeit", "0,0 sec");
+    t.screen.setCaption(exercise::control::kLastResult, "0,0 sec");
     at(0, [&] { press(); });
     at(3000, [&] { press(); });
     t.clock.runFor(4000);
@@ -334,7 +335,7 @@ TEST_F(Exercise, StopDuringThePauseBetweenTasksEndsTheBlockWithItsResult) {
     EXPECT_EQ(gen().TaskCount, 1);
     EXPECT_EQ(ex().completedTasks(), 1);
     EXPECT_EQ(ex().errorCount(), 0);
-    EXPECT_EQ(t.sound.played.back(), 5);
+    EXPECT_EQ(t.sound.played.back(), Sound::Wrong);
     EXPECT_EQ(shown("Label_Uebung_Ergebniszeit"), "2,9 sec"); // 29 ticks of the stop-watch
 }
 

@@ -1,5 +1,6 @@
 // The information tab's reading pages: their places at start-up and the choice of
 // a page.
+#include "reference/model/referencecontrols.h"
 #include "tests/testbed/testprogram.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +16,8 @@ using test::TestProgram;
 std::string frontPanel(const test::RecordingScreen& screen) {
     const auto& order = screen.stacking();
     for (auto it = order.rbegin(); it != order.rend(); ++it)
-        for (const ReadingPages::Page& page : ReadingPages::kPages)
-            if (*it == page.panel)
+        for (const reference::control::ReadingPage& page : reference::control::kReadingPages)
+            if (*it == page.panel.objectName())
                 return *it;
     return {};
 }
@@ -25,8 +26,8 @@ TEST(ReadingPages, StartUpShowsTheBiblePageWithEveryTextInPlace) {
     TestProgram t;
     t.start();
     auto& s = t.screen;
-    for (const ReadingPages::Page& page : ReadingPages::kPages) {
-        const std::string panel(page.panel), text(page.text);
+    for (const reference::control::ReadingPage& page : reference::control::kReadingPages) {
+        const std::string panel(page.panel.objectName()), text(page.text.objectName());
         EXPECT_EQ(s[panel].position, std::make_pair(1, 74)) << panel;
         EXPECT_EQ(s[text].position, std::make_pair(7, 35)) << text;
         EXPECT_EQ(s[text].size, std::make_pair(845, 425)) << text;
@@ -43,9 +44,10 @@ TEST(ReadingPages, ChoosingAPageOnTheInformationTabBringsItsTextForward) {
     auto& s = t.screen;
     for (int page : {3, 1, 2, 0}) {
         t.program.PageControl2Change(page);
-        const ReadingPages::Page& p = ReadingPages::kPages[static_cast<std::size_t>(page)];
-        EXPECT_EQ(frontPanel(s), p.panel) << page;
-        EXPECT_EQ(s.focused, p.text) << page;
+        const reference::control::ReadingPage& p =
+            reference::control::kReadingPages[static_cast<std::size_t>(page)];
+        EXPECT_EQ(frontPanel(s), p.panel.objectName()) << page;
+        EXPECT_EQ(s.focused, p.text.objectName()) << page;
         EXPECT_EQ(t.program.readingPages().selected(), page);
     }
 }

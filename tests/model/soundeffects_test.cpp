@@ -11,17 +11,6 @@ namespace {
 
 using test::TestProgram;
 
-TEST(SoundEffects, NamesMatchWithoutRegardToCase) {
-    struct Case {
-        const char* name;
-        int sound;
-    };
-    for (const Case& c :
-         {Case{"Sound1", 1}, Case{"sound8", 8}, Case{"SOUND5", 5}, Case{"Sound9", 0},
-          Case{"Sound0", 0}, Case{"Sound", 0}, Case{"Sound10", 0}, Case{"Klang1", 0}, Case{"", 0}})
-        EXPECT_EQ(SoundEffects::soundNumber(c.name), c.sound) << c.name;
-}
-
 TEST(SoundEffects, WithADeviceBothSwitchesAreOnAndEachButtonFlipsOnlyItsOwn) {
     TestProgram t;
     t.start();
@@ -45,9 +34,8 @@ TEST(SoundEffects, WithADeviceBothSwitchesAreOnAndEachButtonFlipsOnlyItsOwn) {
 
     // The switches gate their callers, not the player: every sound still plays.
     t.sound.played.clear();
-    s.PlayWave("Sound5");
-    s.PlayWave("nothing");
-    EXPECT_EQ(t.sound.played, std::vector<int>{5});
+    s.play(Sound::Wrong);
+    EXPECT_EQ(t.sound.played, std::vector{Sound::Wrong});
 }
 
 TEST(SoundEffects, WithoutADeviceNothingPlaysAndTheButtonsAreDisabled) {
@@ -61,8 +49,8 @@ TEST(SoundEffects, WithoutADeviceNothingPlaysAndTheButtonsAreDisabled) {
         EXPECT_EQ(t.screen[button].caption, "Sound=off") << button;
         EXPECT_FALSE(t.screen[button].enabled) << button;
     }
-    for (int n = 1; n <= 8; ++n)
-        s.PlayWave("Sound" + std::to_string(n));
+    for (int n = 1; n <= kSoundCount; ++n)
+        s.play(static_cast<Sound>(n));
     EXPECT_TRUE(t.sound.played.empty());
 }
 
@@ -116,19 +104,19 @@ TEST_P(DeviceAnsweredLate, UntilTheAnswerTheButtonsWaitThenTheyShowTheDevice) {
         EXPECT_EQ(t.screen[button].toolTipText, device ? "" : "Kein Gerät zur Tonausgabe gefunden")
             << button;
     }
-    EXPECT_EQ(t.sound.played, a.held ? std::vector<int>{8} : std::vector<int>{});
+    EXPECT_EQ(t.sound.played, a.held ? std::vector{Sound::StartUp} : std::vector<Sound>{});
 }
 
 TEST_P(DeviceAnsweredLate, OnlyTheLastSoundAskedForIsHeldAndLaterOnesPlayAtOnce) {
     SoundEffects& s = t.program.sound();
-    s.PlayWave("Sound3");
-    s.PlayWave("Sound1");
-    s.PlayWave("Sound9"); // no such sound: the one held stays
+    s.play(Sound::Warning);
+    s.play(Sound::Done);
     t.sound.answer();
     const bool device = GetParam().devices > 0;
-    EXPECT_EQ(t.sound.played, device ? std::vector<int>{1} : std::vector<int>{});
-    s.PlayWave("Sound2");
-    EXPECT_EQ(t.sound.played, device ? std::vector<int>({1, 2}) : std::vector<int>{});
+    EXPECT_EQ(t.sound.played, device ? std::vector{Sound::Done} : std::vector<Sound>{});
+    s.play(Sound::NewTask);
+    EXPECT_EQ(t.sound.played, (device ? std::vector{Sound::Done, Sound::NewTask}
+                                      : std::vector<Sound>{}));
 }
 
 INSTANTIATE_TEST_SUITE_P(SoundEffects, DeviceAnsweredLate,
@@ -152,7 +140,7 @@ TEST(SoundEffects, BeforeTheAnswerTheImmediateCheckIsSilentWithoutPausesOrStreak
     // The deal's closing sound came before the answer, after the start-up sound:
     // only it is held.
     t.sound.answer();
-    EXPECT_EQ(t.sound.played, std::vector<int>{1});
+    EXPECT_EQ(t.sound.played, std::vector{Sound::Done});
 }
 
 // An output that answers more than once must not undo the user's switches: the
@@ -160,7 +148,7 @@ TEST(SoundEffects, BeforeTheAnswerTheImmediateCheckIsSilentWithoutPausesOrStreak
 TEST(SoundEffects, TheFirstAnswerFixesTheDeviceFlag) {
     struct AnswersTwice : SoundOutput {
         void askDeviceCount(std::function<void(int)> a) override { answer = std::move(a); }
-        void play(int) override {}
+        void play(Sound) override {}
         std::function<void(int)> answer;
     } output;
     test::RecordingScreen screen;

@@ -76,7 +76,7 @@ TEST(StartUp, TheStartUpSoundPlaysAtTheFirstPaintOnly) {
     t.program.FormPaint();
     t.program.setListOpen(false);
     t.program.FormPaint(); // after the book list closed
-    EXPECT_EQ(t.sound.played, std::vector<int>{8});
+    EXPECT_EQ(t.sound.played, std::vector{Sound::StartUp});
     EXPECT_FALSE(t.program.firstPaintPending());
     EXPECT_TRUE(t.screen["Image8"].fillsClientArea);
 }
@@ -91,7 +91,7 @@ TEST(StartUp, AFirstPaintWhileTheListIsOpenWaitsWithTheSound) {
     t.program.setListOpen(false);
     t.program.FormPaint();
     EXPECT_TRUE(t.screen.mainWindowEnabled);
-    EXPECT_EQ(t.sound.played, std::vector<int>{8});
+    EXPECT_EQ(t.sound.played, std::vector{Sound::StartUp});
 }
 
 TEST(StartUp, TheStartUpSoundStaysSilentWithoutADevice) {

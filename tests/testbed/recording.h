@@ -42,35 +42,35 @@ struct CardState {
 
 class RecordingScreen : public Screen {
 public:
-    void setVisible(std::string_view w, bool v) override { widget(w).visible = v; }
-    void setEnabled(std::string_view w, bool e) override { widget(w).enabled = e; }
-    void move(std::string_view w, int left, int top) override {
+    void setVisible(ControlId w, bool v) override { widget(w).visible = v; }
+    void setEnabled(ControlId w, bool e) override { widget(w).enabled = e; }
+    void move(ControlId w, int left, int top) override {
         widget(w).position = std::make_pair(left, top);
     }
-    void resize(std::string_view w, int width, int height) override {
+    void resize(ControlId w, int width, int height) override {
         widget(w).size = std::make_pair(width, height);
     }
-    void raise(std::string_view w) override { toFront(std::string(w)); }
-    void lower(std::string_view w) override { toBack(std::string(w)); }
-    void setFocus(std::string_view w) override { focused = std::string(w); }
-    void setCaption(std::string_view w, std::string_view text) override {
+    void raise(ControlId w) override { toFront(std::string(w.objectName())); }
+    void lower(ControlId w) override { toBack(std::string(w.objectName())); }
+    void setFocus(ControlId w) override { focused = std::string(w.objectName()); }
+    void setCaption(ControlId w, std::string_view text) override {
         widget(w).caption = std::string(text);
         widget(w).accessibleValue.clear();
     }
-    void setColour(std::string_view w, Rgb c) override { widget(w).colour = c; }
-    void setTextColour(std::string_view w, Rgb c) override { widget(w).textColour = c; }
-    void setMark(std::string_view w, Mark m) override { widget(w).mark = m; }
-    void setChecked(std::string_view w, bool c) override { widget(w).checked = c; }
-    void setToolTipEnabled(std::string_view w, bool e) override { widget(w).toolTip = e; }
-    void setToolTip(std::string_view w, std::string_view text) override {
+    void setColour(ControlId w, Rgb c) override { widget(w).colour = c; }
+    void setTextColour(ControlId w, Rgb c) override { widget(w).textColour = c; }
+    void setMark(ControlId w, Mark m) override { widget(w).mark = m; }
+    void setChecked(ControlId w, bool c) override { widget(w).checked = c; }
+    void setToolTipEnabled(ControlId w, bool e) override { widget(w).toolTip = e; }
+    void setToolTip(ControlId w, std::string_view text) override {
         widget(w).toolTipText = std::string(text);
     }
-    void setCurrentPage(std::string_view w, int index) override { widget(w).page = index; }
-    void fillClientArea(std::string_view w) override { widget(w).fillsClientArea = true; }
-    void setAccessibleValue(std::string_view w, std::string_view text) override {
+    void setCurrentPage(ControlId w, int index) override { widget(w).page = index; }
+    void fillClientArea(ControlId w) override { widget(w).fillsClientArea = true; }
+    void setAccessibleValue(ControlId w, std::string_view text) override {
         widget(w).accessibleValue = std::string(text);
     }
-    void announce(std::string_view w) override { announced.emplace_back(w); }
+    void announce(ControlId w) override { announced.emplace_back(w.objectName()); }
     void say(std::string_view text) override { said.emplace_back(text); }
 
     void setCardVisible(int book, CardKind k, bool v) override { card(book, k).visible = v; }
@@ -114,25 +114,26 @@ public:
     }
 
     // A modal window runs the script a test gave for it, then is closed.
-    void showModal(std::string_view w) override {
-        ++modalOpenings[std::string(w)];
+    void showModal(ControlId w) override {
+        ++modalOpenings[std::string(w.objectName())];
         widget(w).visible = true;
-        if (auto it = modalScripts.find(std::string(w)); it != modalScripts.end() && it->second)
+        if (auto it = modalScripts.find(std::string(w.objectName()));
+            it != modalScripts.end() && it->second)
             it->second();
         widget(w).visible = false;
     }
-    void closeWindow(std::string_view w) override { widget(w).visible = false; }
-    void placeWindow(std::string_view w, int dx, int dy) override {
+    void closeWindow(ControlId w) override { widget(w).visible = false; }
+    void placeWindow(ControlId w, int dx, int dy) override {
         widget(w).position = std::make_pair(dx, dy);
     }
-    void setListEntries(std::string_view w, const std::vector<std::string>& entries) override {
-        lists[std::string(w)] = entries;
+    void setListEntries(ControlId w, const std::vector<std::string>& entries) override {
+        lists[std::string(w.objectName())] = entries;
     }
-    void selectListEntry(std::string_view w, int entry) override {
-        selected[std::string(w)] = entry;
+    void selectListEntry(ControlId w, int entry) override {
+        selected[std::string(w.objectName())] = entry;
     }
-    void setUpDownPosition(std::string_view w, int position) override {
-        upDowns[std::string(w)] = position;
+    void setUpDownPosition(ControlId w, int position) override {
+        upDowns[std::string(w.objectName())] = position;
     }
 
     void setClientSize(int w, int h) override { clientSize = {w, h}; }
@@ -141,6 +142,7 @@ public:
 
     // What the model asked so far; widgets it never touched read as laid out.
     const WidgetState& operator[](const std::string& name) { return widget(name); }
+    const WidgetState& operator[](ControlId id) { return widget(id); }
     CardState& card(int book, CardKind kind) { return m_cards[{book, kind}]; }
     // Later in the list lies further in front.
     const std::vector<std::string>& stacking() const { return m_stacking; }
@@ -173,6 +175,7 @@ public:
 
 private:
     WidgetState& widget(std::string_view name) { return m_widgets[std::string(name)]; }
+    WidgetState& widget(ControlId id) { return widget(id.objectName()); }
     static std::string cardName(int book, CardKind kind);
     void toFront(std::string name);
     void toBack(std::string name);
@@ -194,7 +197,7 @@ public:
         if (!answerLater)
             answer();
     }
-    void play(int sound) override { played.push_back(sound); }
+    void play(Sound sound) override { played.push_back(sound); }
     // Gives the device count to the question asked, once.
     void answer() {
         if (m_answer)
@@ -204,7 +207,7 @@ public:
     int devices;
     bool answerLater = false;
     int asked = 0;
-    std::vector<int> played;
+    std::vector<Sound> played;
 
 private:
     std::function<void(int)> m_answer;

@@ -3,6 +3,7 @@
 // windows are built right after it, or at once where the user or the model needs
 // them earlier, with the same result as if they had been there from the start.
 #include "app/model/program.h"
+#include "app/model/programcontrols.h"
 #include "app/view/mainwindow.h"
 #include "app/view/programhost.h"
 #include "platform/view/accessibility.h"
@@ -128,7 +129,7 @@ void choosePage(ProgramHost& host, int page, Way way) {
                                                    : Qt::ControlModifier);
         break;
     case Way::Model:
-        host.screen().setCurrentPage("PageControl1", page);
+        host.screen().setCurrentPage(mavu::program::control::kMainTabs, page);
         break;
     }
 }

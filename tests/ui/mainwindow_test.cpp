@@ -4,6 +4,7 @@
 #include "platform/model/timings.h"
 #include "platform/view/widgets.h"
 #include "platform/view/widgetscreen.h"
+#include "tests/ui/controltables.h"
 #include "tests/ui/windowtest.h"
 
 #include <QAbstractButton>
@@ -429,8 +430,11 @@ void MainWindowTest::everyCaptionFitsItsButton() {
     auto* button = mavu::test::control<QPushButton>(in, name);
     // As the program changes a caption: through the screen. (The notes window's
     // button keeps its one caption; its name is the exercise button's too.)
-    if (button->text() != caption)
-        m_host->screen().setCaption(name.toStdString(), caption.toStdString());
+    if (button->text() != caption) {
+        const std::optional<mavu::ControlId> id = mavu::test::tableId(name);
+        QVERIFY2(id, "only the program's own controls change their captions");
+        m_host->screen().setCaption(*id, caption.toStdString());
+    }
     QCOMPARE(button->text(), caption);
 
     const QFont font = button->font();
@@ -503,15 +507,15 @@ void MainWindowTest::aLateControlGetsWhatWasAskedBeforeItCame() {
     auto label = [&](const char* name) { return late.label(name); };
 
     // The main window's own controls need no late part.
-    screen.setCaption("Panel24", "x");
+    screen.setCaption(mavu::ControlId{"Panel24"}, "x");
     QCOMPARE(main.findChild<mavu::ui::Panel*>(QStringLiteral("Panel24"))->caption(),
              QStringLiteral("x"));
     // Controls of late parts: the requests wait, and nothing is built for them.
-    screen.setCaption("Label_Zehn", "zehn");
-    screen.setCaption("Label_Neun", "neun");
-    screen.setCaption("Label_Neun", "neun!");
-    screen.setEnabled("Label_Neun", false);
-    screen.setCaption("Label_Nirgends", "?");
+    screen.setCaption(mavu::ControlId{"Label_Zehn"}, "zehn");
+    screen.setCaption(mavu::ControlId{"Label_Neun"}, "neun");
+    screen.setCaption(mavu::ControlId{"Label_Neun"}, "neun!");
+    screen.setEnabled(mavu::ControlId{"Label_Neun"}, false);
+    screen.setCaption(mavu::ControlId{"Label_Nirgends"}, "?");
     QCOMPARE(nineBuilds + tenBuilds, 0);
     QVERIFY(!label("Label_Neun"));
 
@@ -523,7 +527,7 @@ void MainWindowTest::aLateControlGetsWhatWasAskedBeforeItCame() {
     QVERIFY(!label("Label_Neun")->isEnabled());
     QVERIFY(!label("Label_Zehn"));
     // From now on a request reaches it at once.
-    screen.setCaption("Label_Neun", "neun");
+    screen.setCaption(mavu::ControlId{"Label_Neun"}, "neun");
     QCOMPARE(label("Label_Neun")->text(), QStringLiteral("neun"));
 
     // A name no part brings is a fault of the layout, told once every part is built.
@@ -540,10 +544,10 @@ void MainWindowTest::whatCannotWaitBuildsItsLatePartAtOnce() {
     TwoLateLabels late;
     auto& [main, screen, nineBuilds, tenBuilds] = late;
 
-    screen.setCaption("Label_Zehn", "zehn");
+    screen.setCaption(mavu::ControlId{"Label_Zehn"}, "zehn");
     // An announcement is made now or never: the parts are built up to the one that
     // brings the control, and what waited for it is done first.
-    screen.announce("Label_Zehn");
+    screen.announce(mavu::ControlId{"Label_Zehn"});
     QCOMPARE(nineBuilds, 1);
     QCOMPARE(tenBuilds, 1);
     QCOMPARE(late.label("Label_Zehn")->text(), QStringLiteral("zehn"));

@@ -5,6 +5,7 @@
 // decoded as it is. And the window's background shows nowhere beside the tab pages
 // where it does not show at ratio 1 as well.
 #include "app/view/programhost.h"
+#include "board/model/boardcontrols.h"
 #include "platform/view/widgets.h"
 #include "tests/ui/programtest.h"
 
@@ -150,8 +151,8 @@ void PicturesTest::theVerdictShowsBySignAsWellAsColour() {
     auto* lamp = widget(QStringLiteral("Panel_Check"));
     // The dark pixels of the lamp's inside, as a mask.
     const auto sign = [&](mavu::Rgb colour, mavu::Mark mark) {
-        screen.setColour("Panel_Check", colour);
-        screen.setMark("Panel_Check", mark);
+        screen.setColour(mavu::board::control::kCheckLamp, colour);
+        screen.setMark(mavu::board::control::kCheckLamp, mark);
         const QImage image = lamp->grab().toImage();
         const int edge = int(std::ceil(4 * image.devicePixelRatio())); // the bevel
         QImage mask(image.size(), QImage::Format_Mono);

@@ -41,13 +41,13 @@ void SoundTest::aNewSoundStopsTheOnePlaying() {
     QCOMPARE(answered, -1); // not before the output is opened
     QVERIFY(output.open() >= 1);
     QVERIFY(answered >= 1);
-    output.play(8); // the longest
-    QTRY_VERIFY_WITH_TIMEOUT(output.isPlaying(8), 3000);
-    output.play(2);
-    QVERIFY(!output.isPlaying(8));
-    QTRY_VERIFY_WITH_TIMEOUT(output.isPlaying(2), 3000);
-    output.play(99); // no such sound: nothing changes
-    QVERIFY(output.isPlaying(2));
+    output.play(mavu::Sound::StartUp); // the longest
+    QTRY_VERIFY_WITH_TIMEOUT(output.isPlaying(mavu::Sound::StartUp), 3000);
+    output.play(mavu::Sound::NewTask);
+    QVERIFY(!output.isPlaying(mavu::Sound::StartUp));
+    QTRY_VERIFY_WITH_TIMEOUT(output.isPlaying(mavu::Sound::NewTask), 3000);
+    output.play(static_cast<mavu::Sound>(99)); // no such sound: nothing changes
+    QVERIFY(output.isPlaying(mavu::Sound::NewTask));
 }
 
 void SoundTest::theStartUpSoundWaitsForTheFirstFrame() {
@@ -67,7 +67,7 @@ void SoundTest::theStartUpSoundWaitsForTheFirstFrame() {
     QVERIFY(sound.soundOn() && sound.boardSoundOn() && sound.exerciseSoundOn());
     QVERIFY(button->isEnabled());
     QCOMPARE(button->text(), QStringLiteral("Sound=on"));
-    QTRY_VERIFY_WITH_TIMEOUT(host.soundOutput().isPlaying(8), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(host.soundOutput().isPlaying(mavu::Sound::StartUp), 3000);
 }
 
 void SoundTest::withoutItsPluginTheProgramIsSilent_data() {
@@ -91,8 +91,8 @@ void SoundTest::withoutItsPluginTheProgramIsSilent() {
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("spielt keine Klänge"));
     QCOMPARE(output.open(), 0);
     QCOMPARE(answered, 0);
-    output.play(8);
-    QVERIFY(!output.isPlaying(8));
+    output.play(mavu::Sound::StartUp);
+    QVERIFY(!output.isPlaying(mavu::Sound::StartUp));
     QCOMPARE(output.open(), 0); // opened once: no second warning
 }
 
