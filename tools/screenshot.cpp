@@ -1,6 +1,8 @@
 // Saves a picture of the main window on each of its tabs and reading pages, of a
 // dealt board, of an exercise task and of the notes window, for looking at the
 // layout without a display: screenshot OUTPUT_FOLDER (run with QT_QPA_PLATFORM=offscreen).
+// The deal and the exercise task come from a fixed seed, so that two builds that
+// should draw the same give pictures equal byte for byte.
 #include "app/view/programhost.h"
 
 #include <QAbstractButton>
@@ -16,6 +18,7 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(folder);
 
     mavu::ui::ProgramHost host;
+    host.fixRandomSeed(7);
     host.start();
     QTimer::singleShot(200, [&] {
         QTabWidget* pages = host.mainWindow().pages();
