@@ -24,8 +24,8 @@ int main(int argc, char* argv[]) {
     mavu::ui::QtEventLoop loop;
     mavu::PacedPause pause(loop);
     loop.setTickHandler([&](mavu::TimerId id) {
-        if (id == mavu::TimerId::PauseTimer)
-            pause.PauseTimerTimer();
+        if (id == mavu::TimerId::Pause)
+            pause.pauseTick();
     });
     pause.start();
     QTimer::singleShot(0, [&] {

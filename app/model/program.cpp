@@ -28,93 +28,105 @@ Program::Program(Platform platform)
       m_aids(platform, m_board), m_bookList(platform, m_board.currentBookRef(), m_listOpen),
       m_exercise(platform, m_pause, m_sound, m_page, [this] { showBackground(); }),
       m_reading(platform.screen) {
-    m_board.setHintReset([this] { m_aids.ResetHints(); });
+    m_board.setHintReset([this] { m_aids.resetHints(); });
     EventLoop& loop = m_platform.loop;
     loop.setTickHandler([this](TimerId id) { onTick(id); });
     // The timers as the window was laid out: all enabled until creation stops them.
-    loop.setInterval(TimerId::Timer_heb, timings::kGameClockMs);
-    loop.setInterval(TimerId::Timer_gri, timings::kGameClockMs);
-    loop.setInterval(TimerId::Timer1, timings::kBlinkMs);
-    loop.setInterval(TimerId::Timer_HintControl, timings::kHintRestMs);
-    loop.setInterval(TimerId::Timer_Uebungen, timings::kStopWatchMs);
-    loop.setInterval(TimerId::ListTimer, timings::kListTickerMs);
-    for (TimerId id : {TimerId::Timer_heb, TimerId::Timer_gri, TimerId::Timer1,
-                       TimerId::Timer_HintControl, TimerId::Timer_Uebungen})
+    loop.setInterval(TimerId::HebrewClock, timings::kGameClockMs);
+    loop.setInterval(TimerId::GreekClock, timings::kGameClockMs);
+    loop.setInterval(TimerId::Blink, timings::kBlinkMs);
+    loop.setInterval(TimerId::HintRest, timings::kHintRestMs);
+    loop.setInterval(TimerId::StopWatch, timings::kStopWatchMs);
+    loop.setInterval(TimerId::Ticker, timings::kListTickerMs);
+    for (TimerId id : {TimerId::HebrewClock, TimerId::GreekClock, TimerId::Blink, TimerId::HintRest,
+                       TimerId::StopWatch})
         loop.setEnabled(id, true);
     m_pause.start();
 }
 
-void Program::FormCreate() {
+void Program::startUp() {
     Screen& screen = m_platform.screen;
-
-    // 1.
+    // The start-up sound waits for the first paint after all this, not for one that
+    // comes while the subsystems are still being set.
     m_firstPaintPending = false;
-    // 2.
     screen.setClientSize(kClientWidth, kClientHeight);
-    // 3, 4.
+    showFixedTexts();
+    stopTimer(TimerId::Blink);
+    stopTimer(TimerId::HintRest);
+    // The day rule is applied once, here: a run past midnight keeps its pictures.
+    const bool bare = dealPicturesHiddenOn(m_platform.calendar.dayOfMonth());
+    screen.setVisible(board::control::kHebrewDealPicture, !bare);
+    screen.setVisible(board::control::kGreekDealPicture, !bare);
+    resetGames();
+    m_board.bindCards();
+    m_aids.start(!bare);
+    m_sound.start();
+    // The streaks draw from the generator, so it is seeded first.
+    m_platform.random.reseed();
+    m_board.resetStreaks();
+    screen.setCaption(control::kHelpButton, kHelpButtonCaption);
+    // The option controls, the same choices stored for both boards, the bonus pools.
+    m_board.resetOptions();
+    resetClocks();
+    m_reading.placeTexts();
+    showGreekBoardFirst();
+    hideStrips();
+    m_reading.selectFirstPage();
+    screen.setCaption(board::control::kBonusPoints,
+                      std::to_string(m_board.state(kGreekPage).BonusPoints));
+    m_reading.placePanels();
+    m_board.layAllBooks();
+    m_exercise.start();
+    m_firstPaintPending = true;
+}
+
+void Program::showFixedTexts() {
+    Screen& screen = m_platform.screen;
     screen.setCaption(control::kAuthorCredit, kAuthorCredit);
     screen.setCaption(control::kStatusVersion, kVersionText);
     screen.setCaption(control::kStatusPlace, kPlaceAndYears);
     screen.setCaption(control::kStatusContact, kContactLine);
-    // 5.
-    stopTimer(TimerId::Timer1);
-    stopTimer(TimerId::Timer_HintControl);
-    // 6. The day rule, applied once: a run past midnight keeps its pictures.
-    const bool bare = dealPicturesHiddenOn(m_platform.calendar.dayOfMonth());
-    screen.setVisible(board::control::kHebrewDealPicture, !bare);
-    screen.setVisible(board::control::kGreekDealPicture, !bare);
-    // 7. Game flags and counters of the other subsystems.
+}
+
+void Program::resetGames() {
+    // No game runs, no list is open, no help was used.
     SectionState& heb = m_board.state(kHebrewPage);
     SectionState& gri = m_board.state(kGreekPage);
     heb.Running = gri.Running = false;
     m_listOpen = false;
     heb.HelpCount = gri.HelpCount = 0;
-    // 8. The place grid is fixed by the board layout (BoardGame::kGrid). 9.
-    m_board.bindCards();
-    m_aids.start(!bare);
-    // 10.
-    m_sound.start();
-    // 11.
-    m_platform.random.reseed();
-    m_board.resetStreaks();
-    // 12.
-    screen.setCaption(control::kHelpButton, kHelpButtonCaption);
-    // 13, 14. Option controls, the same choices stored for both boards, the bonus pools.
-    m_board.resetOptions();
-    // 15.
-    screen.setVisible(board::control::kClock, false);
-    stopTimer(TimerId::Timer_heb);
-    stopTimer(TimerId::Timer_gri);
+}
+
+void Program::resetClocks() {
+    // Both clocks stopped at nought, and not shown until "Zeit stoppen" is ticked.
+    m_platform.screen.setVisible(board::control::kClock, false);
+    stopTimer(TimerId::HebrewClock);
+    stopTimer(TimerId::GreekClock);
+    SectionState& heb = m_board.state(kHebrewPage);
+    SectionState& gri = m_board.state(kGreekPage);
     heb.Seconds = heb.Minutes = gri.Seconds = gri.Minutes = 0;
-    // 16.
-    m_reading.placeTexts();
-    // 17.
+}
+
+void Program::showGreekBoardFirst() {
+    // The program opens on the Greek board, the shorter game, and the book list at
+    // its first book.
     m_page = kGreekPage;
-    screen.setCurrentPage(control::kMainTabs, m_page);
-    // 18.
+    m_platform.screen.setCurrentPage(control::kMainTabs, m_page);
     m_board.setCurrentBook(kFirstGreekBook);
-    // 19.
+}
+
+void Program::hideStrips() {
+    // The information and exercise strips lie behind the boards' bottom strip until
+    // their tabs are chosen; the exercise strip takes the information strip's place.
+    Screen& screen = m_platform.screen;
     screen.lower(control::kInformationStrip);
     screen.setVisible(control::kInformationStrip, false);
     screen.lower(control::kExerciseStrip);
     screen.setVisible(control::kExerciseStrip, false);
     screen.move(control::kExerciseStrip, 0, 578);
-    // 20.
-    m_reading.selectFirstPage();
-    // 21.
-    screen.setCaption(board::control::kBonusPoints, std::to_string(gri.BonusPoints));
-    // 22.
-    m_reading.placePanels();
-    // 23.
-    m_board.layAllBooks();
-    // 24.
-    m_exercise.start();
-    // 25. LastHintPlace: cleared with the tooltips at step 9.
-    // 26.
-    m_firstPaintPending = true;
 }
 
-void Program::FormPaint() {
+void Program::windowPainted() {
     Screen& screen = m_platform.screen;
     screen.fillClientArea(control::kBackground);
     if (m_listOpen) {
@@ -123,7 +135,7 @@ void Program::FormPaint() {
     }
     screen.setMainWindowEnabled(true);
     if (m_firstPaintPending) {
-        stopTimer(TimerId::Timer_heb);
+        stopTimer(TimerId::HebrewClock);
         m_firstPaintPending = false;
         m_sound.play(Sound::StartUp);
     }
@@ -139,28 +151,28 @@ void Program::showBackground() {
     m_platform.screen.setVisible(control::kBackground, true);
 }
 
-void Program::FormClick() {
+void Program::clientAreaClicked() {
     toggleBackground();
 }
-void Program::Image8Click() {
+void Program::backgroundClicked() {
     toggleBackground();
 }
-void Program::Label3Click() {
+void Program::clickLabelClicked() {
     toggleBackground();
 }
 
-void Program::Panel24Click() {
+void Program::stopNoticeClicked() {
     m_platform.screen.setVisible(board::control::kStopFirstNotice, false);
 }
 
-void Program::Image1Click() {
+void Program::coverPictureClicked() {
     m_platform.screen.setVisible(exercise::control::kCoverPicture, false);
 }
-void Program::Panel23Click() {
+void Program::coverPanelClicked() {
     m_platform.screen.setVisible(exercise::control::kCoverPicture, true);
 }
 
-void Program::PageControl1Change(int selected) {
+void Program::pageChosen(int selected) {
     Screen& screen = m_platform.screen;
     // A running game pins its board.
     for (int board : {kHebrewPage, kGreekPage}) {
@@ -178,8 +190,8 @@ void Program::PageControl1Change(int selected) {
     switch (selected) {
     case kHebrewPage:
     case kGreekPage:
-        stopTimer(TimerId::Timer1);
-        m_board.UpdateBoardDisplay();
+        stopTimer(TimerId::Blink);
+        m_board.showActiveBoard();
         for (ControlId footer : {control::kInformationStrip, control::kExerciseStrip}) {
             screen.setVisible(footer, false);
             screen.lower(footer);
@@ -199,16 +211,16 @@ void Program::PageControl1Change(int selected) {
     }
 }
 
-void Program::PageControl2Change(int selected) {
+void Program::readingPageChosen(int selected) {
     // The reading pages lie on the information tab; from a board they do nothing.
     if (m_page == kHebrewPage || m_page == kGreekPage)
         return;
-    m_reading.PageControl2Change(selected);
+    m_reading.readingPageChosen(selected);
 }
 
-void Program::Hilfe1Click() {
+void Program::helpPressed() {
     m_platform.screen.setVisible(board::control::kStopFirstNotice, false);
-    m_bookList.ShowBookList();
+    m_bookList.show();
     // One press counts once, however long the list stayed open.
     SectionState& heb = m_board.state(kHebrewPage);
     SectionState& gri = m_board.state(kGreekPage);
@@ -216,10 +228,10 @@ void Program::Hilfe1Click() {
         ++heb.HelpCount;
     else if (m_page != kHebrewPage && gri.Running)
         ++gri.HelpCount;
-    m_board.UpdateBoardDisplay();
+    m_board.showActiveBoard();
 }
 
-void Program::Hinweise1Click() {
+void Program::notesChosen() {
     // The notes window leaves the main window usable, so the menu can be chosen again
     // while the first call still waits: the open window comes to the front instead
     // of a second wait inside the first.
@@ -232,7 +244,7 @@ void Program::Hinweise1Click() {
     m_notesOpen = false;
 }
 
-void Program::Beenden1Click() {
+void Program::endChosen() {
     // An open notes window closes first, so that the call waiting for it finishes
     // before the program ends.
     if (m_notesOpen)
@@ -242,26 +254,26 @@ void Program::Beenden1Click() {
 
 void Program::onTick(TimerId id) {
     switch (id) {
-    case TimerId::PauseTimer:
-        m_pause.PauseTimerTimer();
+    case TimerId::Pause:
+        m_pause.pauseTick();
         break;
-    case TimerId::Timer_heb:
-        m_board.Timer_hebTimer();
+    case TimerId::HebrewClock:
+        m_board.hebrewClockTick();
         break;
-    case TimerId::Timer_gri:
-        m_board.Timer_griTimer();
+    case TimerId::GreekClock:
+        m_board.greekClockTick();
         break;
-    case TimerId::Timer1:
-        m_board.Timer1Timer();
+    case TimerId::Blink:
+        m_board.blinkTick();
         break;
-    case TimerId::Timer_HintControl:
-        m_aids.Timer_HintControlTimer();
+    case TimerId::HintRest:
+        m_aids.hintRestTick();
         break;
-    case TimerId::ListTimer:
-        m_bookList.Timer1Timer();
+    case TimerId::Ticker:
+        m_bookList.tickerTick();
         break;
-    case TimerId::Timer_Uebungen:
-        m_exercise.Timer_UebungenTimer();
+    case TimerId::StopWatch:
+        m_exercise.stopWatchTick();
         break;
     }
 }

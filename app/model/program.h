@@ -43,26 +43,33 @@ public:
     Program& operator=(const Program&) = delete;
 
     // The main window has been built: put every subsystem to its start-up values.
-    void FormCreate();
+    void startUp();
     // Every paint of the main window.
-    void FormPaint();
+    void windowPainted();
 
-    void FormClick();
-    void Image8Click();
-    void Label3Click();
-    void Panel24Click();
-    void Image1Click();
-    void Panel23Click();
-    void Beenden1Click();
+    // A click on the bare client area, on the background picture or on the "click"
+    // label shows or hides the background picture.
+    void clientAreaClicked();
+    void backgroundClicked();
+    void clickLabelClicked();
+    // A click on the notice to press "Stop" closes it.
+    void stopNoticeClicked();
+    // A click on the exercise page's picture takes it away; one on the panel behind
+    // it brings it back.
+    void coverPictureClicked();
+    void coverPanelClicked();
+    // "Beenden" in the menu, or the window's close box: the program ends once no
+    // handler runs any more.
+    void endChosen();
     // The help button: the book list, counted as a help use during a game.
-    void Hilfe1Click();
+    void helpPressed();
     // "Hilfe" → "Hinweise": the notes window, on any page. Returns when it has closed;
     // the main window stays usable meanwhile.
-    void Hinweise1Click();
+    void notesChosen();
     // The user has selected another page of the main tab strip.
-    void PageControl1Change(int selected);
+    void pageChosen(int selected);
     // The user has selected another reading page on the information tab.
-    void PageControl2Change(int selected);
+    void readingPageChosen(int selected);
 
     // One tick of any of the program's timers.
     void onTick(TimerId id);
@@ -84,6 +91,12 @@ public:
     void setListOpen(bool open) { m_listOpen = open; }
 
 private:
+    // The steps of the start-up that belong to no subsystem.
+    void showFixedTexts();
+    void resetGames();
+    void resetClocks();
+    void showGreekBoardFirst();
+    void hideStrips();
     void toggleBackground();
     void showBackground();
     void stopTimer(TimerId id) { m_platform.loop.setEnabled(id, false); }
@@ -91,7 +104,7 @@ private:
     Platform m_platform;
     PacedPause m_pause;
     SoundEffects m_sound;
-    int m_page = kGreekPage; // the selected page of PageControl1
+    int m_page = kGreekPage; // the selected page of the main tab strip
     bool m_listOpen = false; // ListOpen: the book list window is open
     BoardGame m_board;
     LearningAids m_aids;
@@ -101,7 +114,7 @@ private:
 
     bool m_firstPaintPending = false; // FirstPaintPending
     bool m_image8Visible = true;
-    bool m_notesOpen = false; // a call of Hinweise1Click waits for the notes window
+    bool m_notesOpen = false; // a call of notesChosen waits for the notes window
 };
 
 } // namespace mavu

@@ -497,10 +497,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         switch (event->type()) {
         case QEvent::MouseMove:
         case QEvent::Enter:
-            m_program->aids().Label_01MouseMove(place.toInt());
+            m_program->aids().placeHovered(place.toInt());
             break;
         case QEvent::Leave:
-            m_program->aids().Label_01MouseLeave();
+            m_program->aids().placeLeft();
             break;
         case QEvent::ToolTip:
             if (!watched->property("mavuToolTipOn").toBool())
@@ -571,28 +571,27 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // The close box ends the program like "Beenden": after any running pause.
     event->ignore();
     if (m_program)
-        m_program->Beenden1Click();
+        m_program->endChosen();
 }
 
 void MainWindow::bind(Program& program) {
     m_program = &program;
     Program* p = &program;
-    connect(m_client, &ClientArea::painted, this, [p] { p->FormPaint(); });
-    connect(m_client, &ClientArea::clicked, this, [p] { p->FormClick(); });
-    connect(m_background, &Picture::clicked, this, [p] { p->Image8Click(); });
+    connect(m_client, &ClientArea::painted, this, [p] { p->windowPainted(); });
+    connect(m_client, &ClientArea::clicked, this, [p] { p->clientAreaClicked(); });
+    connect(m_background, &Picture::clicked, this, [p] { p->backgroundClicked(); });
     connect(findChild<ClickLabel*>(QStringLiteral("Label3")), &ClickLabel::clicked, this,
-            [p] { p->Label3Click(); });
+            [p] { p->clickLabelClicked(); });
     connect(findChild<Panel*>(controlName(board::control::kStopFirstNotice)), &Panel::clicked, this,
-            [p] { p->Panel24Click(); });
+            [p] { p->stopNoticeClicked(); });
     connect(findChild<QAction*>(QStringLiteral("Beenden1")), &QAction::triggered, this,
-            [p] { p->Beenden1Click(); });
+            [p] { p->endChosen(); });
     connect(findChild<QAction*>(QStringLiteral("Hinweise1")), &QAction::triggered, this,
-            [p] { p->Hinweise1Click(); });
+            [p] { p->notesChosen(); });
     connect(findChild<QPushButton*>(controlName(sound::control::kBoardSoundSwitch)),
-            &QPushButton::clicked, this, [p] { p->sound().BitBtn_SoundClick(); });
+            &QPushButton::clicked, this, [p] { p->sound().boardSwitchPressed(); });
     // The main tab strip: the user's choice; the model may take it back.
-    connect(m_pages, &QTabWidget::currentChanged, this,
-            [p](int index) { p->PageControl1Change(index); });
+    connect(m_pages, &QTabWidget::currentChanged, this, [p](int index) { p->pageChosen(index); });
     connect(m_pages, &QTabWidget::currentChanged, this, &MainWindow::keepFocusInSight);
 
     // The ordering game's controls below the tab strip.
@@ -601,18 +600,14 @@ void MainWindow::bind(Program& program) {
         connect(m_client->findChild<QAbstractButton*>(name), &QAbstractButton::clicked, this,
                 handler);
     };
-    onClick(controlName(board::control::kStartBooks),
-            [&game] { game.Button_StartBuchnamenClick(); });
-    onClick(controlName(board::control::kStartWriters),
-            [&game] { game.Button_StartSchreibernamenClick(); });
+    onClick(controlName(board::control::kStartBooks), [&game] { game.startBooksPressed(); });
+    onClick(controlName(board::control::kStartWriters), [&game] { game.startWritersPressed(); });
     onClick(controlName(board::control::kMixStacked),
             [&game](bool on) { game.RadioButton_Mi1Click(on); });
     onClick(controlName(board::control::kMixSideBySide),
             [&game](bool on) { game.RadioButton_Mi2Click(on); });
-    onClick(controlName(board::control::kStopTime),
-            [&game](bool on) { game.CheckBox_stoppenClick(on); });
-    onClick(controlName(board::control::kRating),
-            [&game](bool on) { game.CheckBox_bewertenClick(on); });
+    onClick(controlName(board::control::kStopTime), [&game](bool on) { game.setStopTime(on); });
+    onClick(controlName(board::control::kRating), [&game](bool on) { game.setRating(on); });
     onClick(controlName(board::control::kCheckImmediately),
             [&game](bool on) { game.RadioButton_SofortCheckClick(on); });
     onClick(controlName(board::control::kCheckAtEnd),
@@ -620,8 +615,8 @@ void MainWindow::bind(Program& program) {
 
     // The learning aids' controls below it.
     LearningAids& aids = program.aids();
-    onClick(controlName(program::control::kHelpButton), [p] { p->Hilfe1Click(); });
-    onClick("CheckBox_Hint_Allow", [&aids](bool on) { aids.CheckBox_Hint_AllowClick(on); });
+    onClick(controlName(program::control::kHelpButton), [p] { p->helpPressed(); });
+    onClick("CheckBox_Hint_Allow", [&aids](bool on) { aids.setHintsAllowed(on); });
 
     for (int index = 0; index < int(m_pageBuilt.size()); ++index)
         if (pageBuilt(index))
@@ -654,18 +649,18 @@ void MainWindow::bindPage(int index) {
         };
         if (index == kHebrewPage) {
             onPictureClick(controlName(board::control::kHebrewPlacesPicture),
-                           [&aids] { aids.Image_94Click(); });
+                           [&aids] { aids.hebrewPlacesPictureClicked(); });
             onPictureClick(controlName(board::control::kHebrewDealPicture),
-                           [&aids] { aids.Image_BG91Click(); });
-            onPictureClick("Panel15", [&aids] { aids.Panel15Click(); });
-            onPictureClick("GrB1", [&aids] { aids.GrB1Click(); });
+                           [&aids] { aids.hebrewDealPictureClicked(); });
+            onPictureClick("Panel15", [&aids] { aids.hebrewSurroundClicked(); });
+            onPictureClick("GrB1", [&aids] { aids.hebrewFrameClicked(); });
         } else {
             onPictureClick(controlName(board::control::kGreekPlacesPicture),
-                           [&aids] { aids.Image_95Click(); });
+                           [&aids] { aids.greekPlacesPictureClicked(); });
             onPictureClick(controlName(board::control::kGreekDealPicture),
-                           [&aids] { aids.Image_BG92Click(); });
-            onPictureClick("Label2", [&aids] { aids.Label2Click(); });
-            onPictureClick("GrB2", [&aids] { aids.GrB2Click(); });
+                           [&aids] { aids.greekDealPictureClicked(); });
+            onPictureClick("Label2", [&aids] { aids.greekSurroundClicked(); });
+            onPictureClick("GrB2", [&aids] { aids.greekFrameClicked(); });
         }
         // The place labels report the pointer, and show their tooltip only when let.
         for (QLabel* label : page->findChildren<QLabel*>())
@@ -675,36 +670,35 @@ void MainWindow::bindPage(int index) {
     }
     case kInformationPage:
         on(page, controlName(reference::control::kReadingTabs), &QTabWidget::currentChanged,
-           [p](int selected) { p->PageControl2Change(selected); });
+           [p](int selected) { p->readingPageChosen(selected); });
         break;
     case kExercisePage: {
         on(page, controlName(exercise::control::kCoverPicture), &Picture::clicked,
-           [p] { p->Image1Click(); });
-        on(page, "Panel23", &Panel::clicked, [p] { p->Panel23Click(); });
+           [p] { p->coverPictureClicked(); });
+        on(page, "Panel23", &Panel::clicked, [p] { p->coverPanelClicked(); });
         auto* strip = m_client->findChild<Panel*>(controlName(program::control::kExerciseStrip));
         on(strip, controlName(sound::control::kExerciseSoundSwitch), &QAbstractButton::clicked,
-           [p] { p->sound().BitBtn_Sound2Click(); });
+           [p] { p->sound().exerciseSwitchPressed(); });
         ExerciseRun& exercise = p->exercise();
         auto onExerciseClick = [&](QWidget* in, const QString& name, auto handler) {
             on(in, name, &QAbstractButton::clicked, handler);
         };
         onExerciseClick(strip, controlName(exercise::control::kStartButton),
-                        [&exercise] { exercise.Button_Uebung1Click(); });
-        onExerciseClick(strip, "RadioButton1", [&exercise] { exercise.RadioButton1Click(); });
-        onExerciseClick(strip, "RadioButton2", [&exercise] { exercise.RadioButton2Click(); });
-        onExerciseClick(strip, "RadioButton3", [&exercise] { exercise.RadioButton3Click(); });
-        onExerciseClick(strip, "RadioButton4", [&exercise] { exercise.RadioButton4Click(); });
+                        [&exercise] { exercise.startPressed(); });
+        onExerciseClick(strip, "RadioButton1", [&exercise] { exercise.tenTasksChosen(); });
+        onExerciseClick(strip, "RadioButton2", [&exercise] { exercise.twentyTasksChosen(); });
+        onExerciseClick(strip, "RadioButton3", [&exercise] { exercise.normalChosen(); });
+        onExerciseClick(strip, "RadioButton4", [&exercise] { exercise.harderChosen(); });
         onExerciseClick(page, controlName(exercise::control::kStopWatchShown),
-                        [&exercise](bool on) { exercise.CheckBox1Click(on); });
-        onExerciseClick(page, "CheckBox2", [&exercise](bool on) { exercise.CheckBox2Click(on); });
+                        [&exercise](bool on) { exercise.setStopWatchShown(on); });
+        onExerciseClick(page, "CheckBox2", [&exercise](bool on) { exercise.setAverageShown(on); });
         onExerciseClick(strip, controlName(exercise::control::kInstructionsButton),
-                        [&exercise] { exercise.Button1Click(); });
+                        [&exercise] { exercise.instructionsPressed(); });
         bindTimeLimitChoice(page, exercise);
         // One handler for the seven offers, told which one was clicked.
         for (int slot = 1; slot <= exercise::control::kOfferCount; ++slot)
             connect(page->findChild<Panel*>(controlName(exercise::control::offerPanel(slot))),
-                    &Panel::clicked, this,
-                    [&exercise, slot] { exercise.Panel_Buch3_1Click(slot); });
+                    &Panel::clicked, this, [&exercise, slot] { exercise.offerChosen(slot); });
         break;
     }
     default:

@@ -79,7 +79,7 @@ void ProgramHost::create() {
     if (m_created)
         return;
     m_created = true;
-    m_program->FormCreate();
+    m_program->startUp();
     // The background takes its final size now, as the first paint would give it:
     // stretched during that paint, it would mark the whole window dirty again and
     // every widget would be painted twice before the first frame is complete.

@@ -124,8 +124,8 @@ void BoardGame::resetOptions() {
 }
 
 void BoardGame::layAllBooks() {
-    LayBooksOnPlaces(board::kHebrew.first, board::kHebrew.last);
-    LayBooksOnPlaces(board::kGreek.first, board::kGreek.last);
+    layBooksOnPlaces(board::kHebrew.first, board::kHebrew.last);
+    layBooksOnPlaces(board::kGreek.first, board::kGreek.last);
     // What a screen reader reads before the first game: the books on their places,
     // no verdict, the clock at nought.
     showPlaces(board::kHebrew, false);
@@ -134,7 +134,7 @@ void BoardGame::layAllBooks() {
     m_platform.screen.setAccessibleValue(control::kClock, "0:00");
 }
 
-void BoardGame::LayBooksOnPlaces(int first, int last) {
+void BoardGame::layBooksOnPlaces(int first, int last) {
     Screen& screen = m_platform.screen;
     const int rows = first == 1 ? board::kHebrew.rows : board::kGreek.rows;
     int column = 1, row = 1;
@@ -153,16 +153,16 @@ void BoardGame::LayBooksOnPlaces(int first, int last) {
 
 // --- Starting, stopping and dealing -------------------------------------------------
 
-void BoardGame::Button_StartBuchnamenClick() {
+void BoardGame::startBooksPressed() {
     startPressed(true);
 }
-void BoardGame::Button_StartSchreibernamenClick() {
+void BoardGame::startWritersPressed() {
     startPressed(false);
 }
 
 void BoardGame::startPressed(bool books) {
     Screen& screen = m_platform.screen;
-    m_platform.loop.setEnabled(TimerId::Timer1, false);
+    m_platform.loop.setEnabled(TimerId::Blink, false);
     screen.setVisible(control::kStopFirstNotice, false);
     screen.setVisible(control::kHebrewHelpNote, false);
     screen.setVisible(control::kGreekHelpNote, false);
@@ -204,18 +204,18 @@ void BoardGame::startGame(const SectionInfo& s, bool books) {
     m_dealLock = true;
     ++m_gamesStarted;
     if (books) {
-        HideWriterCards(s.first, s.last);
+        hideWriterCards(s.first, s.last);
     } else {
-        LayBooksOnPlaces(s.first, s.last);
+        layBooksOnPlaces(s.first, s.last);
     }
-    DealCards(s, books);
+    dealCards(s, books);
     m_dealLock = false;
     m_platform.screen.say(std::to_string(s.size()) + " Karten ausgeteilt");
     m_platform.loop.setEnabled(s.clock, true);
     board.Running = true;
     screen.setCardsInPlay(s.first, s.last, books ? CardKind::Book : CardKind::Writer, true);
     if (books)
-        m_platform.loop.setEnabled(TimerId::Timer1, true);
+        m_platform.loop.setEnabled(TimerId::Blink, true);
 }
 
 void BoardGame::stopGame(const SectionInfo& s, bool books) {
@@ -225,12 +225,12 @@ void BoardGame::stopGame(const SectionInfo& s, bool books) {
     screen.setEnabled(startButton(!books), true);
     for (CardKind kind : {CardKind::Book, CardKind::Writer}) {
         screen.setCardsInPlay(s.first, s.last, kind, false);
-        HideSectionCards(s, kind);
+        hideSectionCards(s, kind);
     }
     board.Running = false;
     m_platform.loop.setEnabled(s.clock, false);
     board.Seconds = board.Minutes = 0;
-    ShowClock(0, 0);
+    showClock(0, 0);
     setCheckColour(kCheckStopped);
     showPlaces(s, false);
     setOptionsEnabled(true);
@@ -242,7 +242,7 @@ void BoardGame::stopGame(const SectionInfo& s, bool books) {
     }
 }
 
-void BoardGame::DealCards(const SectionInfo& s, bool books) {
+void BoardGame::dealCards(const SectionInfo& s, bool books) {
     Screen& screen = m_platform.screen;
     Random& random = m_platform.random;
     const CardKind kind = books ? CardKind::Book : CardKind::Writer;
@@ -293,14 +293,14 @@ void BoardGame::DealCards(const SectionInfo& s, bool books) {
     m_pause.PauseMs(timings::kDealDonePauseMs);
 }
 
-void BoardGame::HideWriterCards(int first, int last) {
+void BoardGame::hideWriterCards(int first, int last) {
     for (int n = first; n <= last; ++n) {
         showCard(n, CardKind::Writer, false);
         setMovable(n, CardKind::Writer, true);
     }
 }
 
-void BoardGame::HideSectionCards(const SectionInfo& s, CardKind kind) {
+void BoardGame::hideSectionCards(const SectionInfo& s, CardKind kind) {
     for (int n = s.first; n <= s.last; ++n)
         showCard(n, kind, false);
 }
@@ -316,11 +316,11 @@ void BoardGame::clockTick(const SectionInfo& s) {
     if (board.StopTime) {
         m_sound.play(Sound::Tick);
         m_pause.PauseMs(timings::kClockTickPauseMs);
-        ShowClock(board.Seconds, board.Minutes);
+        showClock(board.Seconds, board.Minutes);
     }
 }
 
-void BoardGame::ShowClock(std::uint16_t seconds, std::uint16_t minutes) {
+void BoardGame::showClock(std::uint16_t seconds, std::uint16_t minutes) {
     // The last two digits of the number with a leading zero: 5 "05", 12 "12", 123 "23".
     auto lastTwo = [](std::uint16_t v) {
         const int n = v % 100;
@@ -351,7 +351,7 @@ void BoardGame::Image_01MouseDown(int book, CardKind kind) {
     SectionState& board = state(s);
     showCounters(board);
     if (board.Running && board.Laid == s.size())
-        FinishGame(s);
+        finishGame(s);
 }
 
 Screen::KeyboardTargets BoardGame::keyboardTargets(int n, CardKind kind) const {
@@ -397,7 +397,7 @@ void BoardGame::MoveControl(int n, CardKind kind) {
     const int x0 = card.PosLeft, y0 = card.PosTop, p0 = card.Place;
     const SectionInfo& s = active();
     SectionState& board = state(s);
-    const board::Cell cell = board::FindPlace(x, y);
+    const board::Cell cell = board::findPlace(x, y);
 
     enum class Outcome { Refused, Laid, Loose, DealArea } outcome;
     int q = 0;
@@ -477,7 +477,7 @@ void BoardGame::MoveControl(int n, CardKind kind) {
 void BoardGame::judge(const SectionInfo& s, int n) {
     CardState& card = m_cards[static_cast<std::size_t>(n)];
     const int p = card.Place;
-    const bool right = n == p || (m_writerMode && board::SameWriter(p, n));
+    const bool right = n == p || (m_writerMode && board::sameWriter(p, n));
     if (right) {
         card.Correct = 1;
         setCheckColour(kCheckRight);
@@ -513,7 +513,7 @@ void BoardGame::judge(const SectionInfo& s, int n) {
                           ", Fehler: " + std::to_string(state(s).Errors));
 }
 
-void BoardGame::Timer1Timer() {
+void BoardGame::blinkTick() {
     const SectionInfo& s = active();
     for (int i = s.first; i <= s.last; ++i) {
         CardState& c = m_cards[static_cast<std::size_t>(i)];
@@ -537,7 +537,7 @@ void BoardGame::Timer1Timer() {
 
 // --- The end of a game -----------------------------------------------------------------
 
-void BoardGame::FinishGame(const SectionInfo& s) {
+void BoardGame::finishGame(const SectionInfo& s) {
     SectionState& board = state(s);
     board.Running = false;
     // Pressed now, the cards only show the press colour: the keyboard passes them by.
@@ -549,15 +549,15 @@ void BoardGame::FinishGame(const SectionInfo& s) {
     m_sound.play(Sound::Fanfare);
     m_pause.PauseMs(timings::kFanfareSecondPauseMs);
     if (m_options.atEnd)
-        CheckAtEnd(s);
-    RateGame(s);
+        checkAtEnd(s);
+    rateGame(s);
     restoreStartButtons();
     m_platform.screen.setVisible(control::kHebrewHelpNoteFirstLine, false);
     showPlaces(s, false);
 }
 
-void BoardGame::CheckAtEnd(const SectionInfo& s) {
-    m_platform.loop.setEnabled(TimerId::Timer1, false);
+void BoardGame::checkAtEnd(const SectionInfo& s) {
+    m_platform.loop.setEnabled(TimerId::Blink, false);
     SectionState& board = state(s);
     board.Running = false;
     int errors = 0;
@@ -566,7 +566,7 @@ void BoardGame::CheckAtEnd(const SectionInfo& s) {
         // place of its writer group. (Its book cards lie fixed on their places.)
         for (int n = s.first; n <= s.last; ++n) {
             const int p = m_cards[static_cast<std::size_t>(n)].Place;
-            if (p != n && !board::SameWriter(p, n))
+            if (p != n && !board::sameWriter(p, n))
                 ++errors;
         }
     } else {
@@ -609,12 +609,12 @@ std::string_view BoardGame::ratingText(std::int64_t score) {
     return kSlowestText;
 }
 
-void BoardGame::RateGame(const SectionInfo& s) {
+void BoardGame::rateGame(const SectionInfo& s) {
     Screen& screen = m_platform.screen;
     SectionState& board = state(s);
     setOptionsEnabled(true);
     const std::int64_t seconds = board.Seconds + 60 * std::int64_t{board.Minutes};
-    const std::uint8_t credit = TakeBonusCredit(board);
+    const std::uint8_t credit = takeBonusCredit(board);
     const Score score = rate(s, seconds, credit, board.Errors, board.HelpCount, board.Laid,
                              board.StopTime, m_options.stacked, m_writerMode);
     screen.setCaption(control::kErrorCount, std::to_string(board.Errors));
@@ -635,7 +635,7 @@ void BoardGame::RateGame(const SectionInfo& s) {
     screen.say(end);
 }
 
-std::uint8_t BoardGame::TakeBonusCredit(SectionState& board) {
+std::uint8_t BoardGame::takeBonusCredit(SectionState& board) {
     const auto credit = static_cast<std::uint8_t>(board.BonusPoints / 4);
     board.BonusPoints = static_cast<std::uint8_t>(board.BonusPoints - credit);
     m_platform.screen.setCaption(control::kBonusPoints, std::to_string(board.BonusPoints));
@@ -667,7 +667,7 @@ void BoardGame::RadioButton_Mi2Click(bool checked) {
     RadioButton_Mi1Click(!checked);
 }
 
-void BoardGame::CheckBox_stoppenClick(bool checked) {
+void BoardGame::setStopTime(bool checked) {
     m_options.stopTime = checked;
     SectionState& board = state(active());
     if (!board.Running)
@@ -675,7 +675,7 @@ void BoardGame::CheckBox_stoppenClick(bool checked) {
     m_platform.screen.setVisible(control::kClock, board.StopTime);
 }
 
-void BoardGame::CheckBox_bewertenClick(bool checked) {
+void BoardGame::setRating(bool checked) {
     m_options.rating = checked;
     const SectionInfo& s = active();
     SectionState& board = state(s);
@@ -686,7 +686,7 @@ void BoardGame::CheckBox_bewertenClick(bool checked) {
         screen.setCaption(s.ratingPanel, "");
         if (!board.StopTime) {
             screen.setChecked(control::kStopTime, true);
-            CheckBox_stoppenClick(true);
+            setStopTime(true);
         }
     } else {
         screen.setVisible(s.ratingPanel, false);
@@ -709,7 +709,7 @@ void BoardGame::RadioButton_EndeCheckClick(bool checked) {
         setCheckColour(kCheckNotJudged);
 }
 
-void BoardGame::UpdateBoardDisplay() {
+void BoardGame::showActiveBoard() {
     Screen& screen = m_platform.screen;
     for (ControlId option : {control::kMixStacked, control::kMixSideBySide, control::kStopTime})
         screen.setEnabled(option, true);
@@ -734,12 +734,12 @@ void BoardGame::UpdateBoardDisplay() {
     if (m_options.stopTime != board.StopTime) {
         const bool stopTime = board.StopTime;
         screen.setChecked(control::kStopTime, stopTime);
-        CheckBox_stoppenClick(stopTime);
+        setStopTime(stopTime);
     }
     if (m_options.rating != board.Rating) {
         const bool rating = board.Rating;
         screen.setChecked(control::kRating, rating);
-        CheckBox_bewertenClick(rating);
+        setRating(rating);
     }
     if (board.Running) {
         for (ControlId option : {control::kMixStacked, control::kMixSideBySide, control::kStopTime})

@@ -65,23 +65,23 @@ public:
     void layAllBooks();  // every book card on its own place
 
     // Handlers.
-    void Button_StartBuchnamenClick();
-    void Button_StartSchreibernamenClick();
+    void startBooksPressed();
+    void startWritersPressed();
     void Image_01MouseDown(int book, CardKind kind);
-    void Timer_hebTimer() { clockTick(board::kHebrew); }
-    void Timer_griTimer() { clockTick(board::kGreek); }
-    void Timer1Timer();
+    void hebrewClockTick() { clockTick(board::kHebrew); }
+    void greekClockTick() { clockTick(board::kGreek); }
+    void blinkTick();
     void RadioButton_Mi1Click(bool checked);
     void RadioButton_Mi2Click(bool checked);
-    void CheckBox_stoppenClick(bool checked);
-    void CheckBox_bewertenClick(bool checked);
+    void setStopTime(bool checked);
+    void setRating(bool checked);
     void RadioButton_SofortCheckClick(bool checked);
     void RadioButton_EndeCheckClick(bool checked);
 
-    void LayBooksOnPlaces(int first, int last);
+    void layBooksOnPlaces(int first, int last);
     // Shows the active board's counters and puts its stored option choices back on
     // the shared controls, each change acting as the user's own click would.
-    void UpdateBoardDisplay();
+    void showActiveBoard();
 
     // The score of a game with these counts, time and options; pure.
     static Score rate(const board::SectionInfo& s, std::int64_t seconds, std::int64_t credit,
@@ -117,19 +117,19 @@ private:
     void startPressed(bool books);
     void startGame(const board::SectionInfo& s, bool books);
     void stopGame(const board::SectionInfo& s, bool books);
-    void DealCards(const board::SectionInfo& s, bool books);
-    void HideWriterCards(int first, int last);
-    void HideSectionCards(const board::SectionInfo& s, CardKind kind);
+    void dealCards(const board::SectionInfo& s, bool books);
+    void hideWriterCards(int first, int last);
+    void hideSectionCards(const board::SectionInfo& s, CardKind kind);
     void clockTick(const board::SectionInfo& s);
-    void ShowClock(std::uint16_t seconds, std::uint16_t minutes);
+    void showClock(std::uint16_t seconds, std::uint16_t minutes);
     void MoveControl(int book, CardKind kind);
     // Where the card of book n may go when it is picked up from the keyboard.
     Screen::KeyboardTargets keyboardTargets(int n, CardKind kind) const;
     void judge(const board::SectionInfo& s, int book);
-    void FinishGame(const board::SectionInfo& s);
-    void CheckAtEnd(const board::SectionInfo& s);
-    void RateGame(const board::SectionInfo& s);
-    std::uint8_t TakeBonusCredit(SectionState& board);
+    void finishGame(const board::SectionInfo& s);
+    void checkAtEnd(const board::SectionInfo& s);
+    void rateGame(const board::SectionInfo& s);
+    std::uint8_t takeBonusCredit(SectionState& board);
     void setOptionsEnabled(bool enabled);
     void showCounters(const SectionState& board);
     void setCheckColour(Rgb colour);

@@ -50,7 +50,7 @@ int trailingNumber(std::string_view name) {
 
 } // namespace
 
-Cell FindPlace(int x, int y) {
+Cell findPlace(int x, int y) {
     if (x < 0)
         x = 1;
     if (y < 0)
@@ -65,7 +65,7 @@ Cell FindPlace(int x, int y) {
     return cell;
 }
 
-bool SameWriter(int place, int book) {
+bool sameWriter(int place, int book) {
     for (const WriterGroup& g : kWriterGroups)
         if (inGroup(g, place) && inGroup(g, book))
             return true;

@@ -69,9 +69,9 @@ struct SectionInfo {
 };
 
 inline constexpr SectionInfo kHebrew{
-    0, 1, 39, 13, 0, 520, TimerId::Timer_heb, control::kHebrewRating, 3.5};
+    0, 1, 39, 13, 0, 520, TimerId::HebrewClock, control::kHebrewRating, 3.5};
 inline constexpr SectionInfo kGreek{
-    1, 40, 66, 9, 39, 361, TimerId::Timer_gri, control::kGreekRating, 2.7};
+    1, 40, 66, 9, 39, 361, TimerId::GreekClock, control::kGreekRating, 2.7};
 
 // The board of a page; pages that are no board count as the Greek one, as the blink does.
 constexpr const SectionInfo& sectionOfPage(int page) {
@@ -87,11 +87,11 @@ struct Cell {
     int column = 0;
     int row = 0;
 };
-Cell FindPlace(int x, int y);
+Cell findPlace(int x, int y);
 
 // Whether the writer card of `book` may stand on `place`: both belong to one group
 // of books whose writer cards show the same name.
-bool SameWriter(int place, int book);
+bool sameWriter(int place, int book);
 
 // The grid cell of place p of its section, and back.
 constexpr Cell cellOfPlace(int place) {

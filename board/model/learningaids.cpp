@@ -42,32 +42,32 @@ void LearningAids::allToolTipsOff() {
         setToolTip(p, false);
 }
 
-void LearningAids::ResetHints() {
+void LearningAids::resetHints() {
     allToolTipsOff();
     m_hintCounted.fill(false);
     m_lastHintPlace = 0;
-    m_platform.loop.setEnabled(TimerId::Timer_HintControl, false);
+    m_platform.loop.setEnabled(TimerId::HintRest, false);
 }
 
-void LearningAids::Label_01MouseMove(int place) {
+void LearningAids::placeHovered(int place) {
     if (place < 1 || place > kBookCount)
         return;
     if (place != m_lastHintPlace) {
         m_lastHintPlace = place;
         // Started afresh: the rest counts from coming onto this label.
-        m_platform.loop.setEnabled(TimerId::Timer_HintControl, false);
-        m_platform.loop.setEnabled(TimerId::Timer_HintControl, true);
+        m_platform.loop.setEnabled(TimerId::HintRest, false);
+        m_platform.loop.setEnabled(TimerId::HintRest, true);
     }
     if (m_hintAllowed && !m_toolTipOn[static_cast<std::size_t>(place)])
         setToolTip(place, true);
 }
 
-void LearningAids::Label_01MouseLeave() {
-    m_platform.loop.setEnabled(TimerId::Timer_HintControl, false);
+void LearningAids::placeLeft() {
+    m_platform.loop.setEnabled(TimerId::HintRest, false);
 }
 
-void LearningAids::Timer_HintControlTimer() {
-    m_platform.loop.setEnabled(TimerId::Timer_HintControl, false); // it fires once per start
+void LearningAids::hintRestTick() {
+    m_platform.loop.setEnabled(TimerId::HintRest, false); // it fires once per start
     const int place = m_lastHintPlace;
     if (m_hintAllowed && place >= 1 && place <= kBookCount &&
         !m_hintCounted[static_cast<std::size_t>(place)]) {
@@ -78,10 +78,10 @@ void LearningAids::Timer_HintControlTimer() {
         }
         m_hintCounted[static_cast<std::size_t>(place)] = true;
     }
-    m_game.UpdateBoardDisplay();
+    m_game.showActiveBoard();
 }
 
-void LearningAids::CheckBox_Hint_AllowClick(bool ticked) {
+void LearningAids::setHintsAllowed(bool ticked) {
     m_hintAllowed = ticked;
     if (!ticked) {
         allToolTipsOff();

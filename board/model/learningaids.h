@@ -19,21 +19,21 @@ public:
     void start(bool dealPicturesShown);
 
     // Every press of "Start Bücher" that the game accepts.
-    void ResetHints();
-    void Label_01MouseMove(int place);
-    void Label_01MouseLeave();
-    void Timer_HintControlTimer();
-    void CheckBox_Hint_AllowClick(bool ticked);
+    void resetHints();
+    void placeHovered(int place);
+    void placeLeft();
+    void hintRestTick();
+    void setHintsAllowed(bool ticked);
 
     // The board pictures, frames and panels.
-    void Image_94Click() { toggle({kPlaces94}); }
-    void Image_BG91Click() { toggle({kDeal91}); }
-    void Panel15Click() { toggle({kDeal91}); }
-    void GrB1Click() { toggle({kPlaces94, kDeal91}); }
-    void Image_95Click() { toggle({kPlaces95}); }
-    void Image_BG92Click() { toggle({kDeal92}); }
-    void Label2Click() { toggle({kDeal92}); }
-    void GrB2Click() { toggle({kPlaces95, kDeal92}); }
+    void hebrewPlacesPictureClicked() { toggle({kPlaces94}); }
+    void hebrewDealPictureClicked() { toggle({kDeal91}); }
+    void hebrewSurroundClicked() { toggle({kDeal91}); }
+    void hebrewFrameClicked() { toggle({kPlaces94, kDeal91}); }
+    void greekPlacesPictureClicked() { toggle({kPlaces95}); }
+    void greekDealPictureClicked() { toggle({kDeal92}); }
+    void greekSurroundClicked() { toggle({kDeal92}); }
+    void greekFrameClicked() { toggle({kPlaces95, kDeal92}); }
 
     bool hintCounted(int place) const { return m_hintCounted[static_cast<std::size_t>(place)]; }
     int lastHintPlace() const { return m_lastHintPlace; }

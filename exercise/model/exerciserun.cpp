@@ -30,11 +30,11 @@ ExerciseRun::ExerciseRun(Platform platform, PacedPause& pause, SoundEffects& sou
         for (int slot = 1; slot <= TaskGenerator::kOffers; ++slot)
             m_offers[static_cast<std::size_t>(slot)] =
                 std::string(bookName(m_generator.lastOffers[static_cast<std::size_t>(slot)]));
-        m_platform.loop.setEnabled(TimerId::Timer_Uebungen, true);
+        m_platform.loop.setEnabled(TimerId::StopWatch, true);
     });
 }
 
-std::string ExerciseRun::FormatTenths(int tenths) {
+std::string ExerciseRun::formatTenths(int tenths) {
     return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " sec";
 }
 
@@ -53,7 +53,7 @@ void ExerciseRun::start() {
     Screen& screen = m_platform.screen;
     for (int slot = 1; slot <= TaskGenerator::kOffers; ++slot)
         screen.setCaption(control::offerPanel(slot), "");
-    m_platform.loop.setEnabled(TimerId::Timer_Uebungen, false);
+    m_platform.loop.setEnabled(TimerId::StopWatch, false);
     screen.setCaption(control::kStopWatch, kReset);
     screen.setEnabled(control::kOffers, false);
     screen.setChecked(control::kStopWatchShown, false);
@@ -63,7 +63,7 @@ void ExerciseRun::start() {
     m_generator.TaskCount = 0;
 }
 
-void ExerciseRun::Button_Uebung1Click() {
+void ExerciseRun::startPressed() {
     Screen& screen = m_platform.screen;
     if (screen.mainWindowState() == WindowState::Normal && m_showBackground)
         m_showBackground();
@@ -86,7 +86,7 @@ void ExerciseRun::Button_Uebung1Click() {
     m_wrongClicks = 0;
     m_completed = 0;
     m_wrongInBlock = m_timeoutsInBlock = 0;
-    m_generator.NextTask();
+    m_generator.nextTask();
     if (m_sound.exerciseSoundOn())
         m_sound.play(Sound::NewTask);
     screen.setEnabled(control::kOffers, true);
@@ -96,17 +96,17 @@ void ExerciseRun::Button_Uebung1Click() {
 
 void ExerciseRun::stopBlock() {
     Screen& screen = m_platform.screen;
-    m_generator.ClearRunPanels();
+    m_generator.clearRunPanels();
     m_blockRunning = false;
     m_taskOpen = false;
     screen.setCaption(control::kStartButton, kStartCaption);
     screen.setEnabled(control::kOffers, false);
-    m_platform.loop.setEnabled(TimerId::Timer_Uebungen, false);
+    m_platform.loop.setEnabled(TimerId::StopWatch, false);
     if (m_averageShown.substr(0, 2) != "00")
         screen.setCaption(control::kLastResult, m_averageShown);
 }
 
-void ExerciseRun::Panel_Buch3_1Click(int slot) {
+void ExerciseRun::offerChosen(int slot) {
     if (slot < 1 || slot > TaskGenerator::kOffers)
         return;
     Screen& screen = m_platform.screen;
@@ -120,7 +120,7 @@ void ExerciseRun::Panel_Buch3_1Click(int slot) {
         screen.say("richtig: " + gap);
         caption.clear();
         screen.setCaption(control::offerPanel(slot), "");
-        FinishTask(gap);
+        finishTask(gap);
         return;
     }
     // A wrong click is booked against its own task at once, so that a timeout in
@@ -131,7 +131,7 @@ void ExerciseRun::Panel_Buch3_1Click(int slot) {
     screen.say("falsch, Fehler: " + std::to_string(m_errorCount));
     if (m_wrongClicks > 1) {
         m_stopWatch += 10 * m_wrongClicks;
-        screen.setCaption(control::kStopWatch, FormatTenths(m_stopWatch));
+        screen.setCaption(control::kStopWatch, formatTenths(m_stopWatch));
         screen.setVisible(control::kWrongNotice, true);
         screen.announce(control::kWrongNotice);
     }
@@ -145,13 +145,13 @@ void ExerciseRun::Panel_Buch3_1Click(int slot) {
     }
 }
 
-void ExerciseRun::Timer_UebungenTimer() {
+void ExerciseRun::stopWatchTick() {
     // The stop-watch stands still while another tab is shown.
     if (m_page != kExercisePageIndex || !m_taskOpen)
         return;
     ++m_stopWatch;
     if (m_showStopWatch)
-        m_platform.screen.setCaption(control::kStopWatch, FormatTenths(m_stopWatch));
+        m_platform.screen.setCaption(control::kStopWatch, formatTenths(m_stopWatch));
     if (const int limit = limitTenths(m_timeLimit); limit > 0 && m_stopWatch >= limit) {
         ++m_errorCount;
         ++m_timeoutsInBlock;
@@ -164,15 +164,15 @@ void ExerciseRun::Timer_UebungenTimer() {
         const std::string gap(bookName(m_generator.CurrentRun[3]));
         m_platform.screen.say("Zeit abgelaufen: " + gap +
                               ", Fehler: " + std::to_string(m_errorCount));
-        FinishTask(gap);
+        finishTask(gap);
     }
 }
 
-void ExerciseRun::FinishTask(const std::string& name) {
+void ExerciseRun::finishTask(const std::string& name) {
     Screen& screen = m_platform.screen;
     m_taskOpen = false;
     ++m_completed;
-    m_platform.loop.setEnabled(TimerId::Timer_Uebungen, false);
+    m_platform.loop.setEnabled(TimerId::StopWatch, false);
     m_totalTime += m_stopWatch;
     m_averageTime = m_generator.TaskCount > 0 ? double(m_totalTime) / m_generator.TaskCount : 0;
     m_averageShown = averageText(m_averageTime);
@@ -190,7 +190,7 @@ void ExerciseRun::FinishTask(const std::string& name) {
         if (block != m_block)
             return; // stopped and a new block started meanwhile: that one goes on alone
         if (m_blockRunning) {
-            m_generator.NextTask();
+            m_generator.nextTask();
             if (m_sound.exerciseSoundOn())
                 m_sound.play(Sound::NewTask);
         }
@@ -233,7 +233,7 @@ void ExerciseRun::endBlock(bool finished) {
     m_blockRunning = false;
     m_taskOpen = false;
     screen.setCaption(control::kStartButton, kStartCaption);
-    m_platform.loop.setEnabled(TimerId::Timer_Uebungen, false);
+    m_platform.loop.setEnabled(TimerId::StopWatch, false);
     m_averageShown = std::string(kReset);
     screen.setCaption(control::kAverageTime, kReset);
 }
@@ -242,37 +242,37 @@ void ExerciseRun::showErrors() {
     m_platform.screen.setCaption(control::kErrorCount, std::to_string(m_errorCount));
 }
 
-void ExerciseRun::RadioButton1Click() {
+void ExerciseRun::tenTasksChosen() {
     m_tenTasks = true;
     m_platform.screen.setCaption(control::kBlockTitle, "10 Übungsaufgaben");
 }
 
-void ExerciseRun::RadioButton2Click() {
+void ExerciseRun::twentyTasksChosen() {
     m_tenTasks = false;
     m_platform.screen.setCaption(control::kBlockTitle, "20 Übungsaufgaben");
 }
 
-void ExerciseRun::RadioButton3Click() {
+void ExerciseRun::normalChosen() {
     m_normal = true;
     m_generator.HardMode = 0;
 }
 
-void ExerciseRun::RadioButton4Click() {
+void ExerciseRun::harderChosen() {
     m_normal = false;
     m_generator.HardMode = 1;
 }
 
-void ExerciseRun::CheckBox1Click(bool checked) {
+void ExerciseRun::setStopWatchShown(bool checked) {
     m_showStopWatch = checked;
     if (!checked)
         m_platform.screen.setCaption(control::kStopWatch, kReset);
 }
 
-void ExerciseRun::CheckBox2Click(bool checked) {
+void ExerciseRun::setAverageShown(bool checked) {
     m_platform.screen.setVisible(control::kAverageTime, checked);
 }
 
-void ExerciseRun::Button1Click() {
+void ExerciseRun::instructionsPressed() {
     m_instructionsShown = !m_instructionsShown;
     Screen& screen = m_platform.screen;
     screen.setVisible(control::kInstructions, m_instructionsShown);
@@ -283,7 +283,7 @@ void ExerciseRun::Button1Click() {
 
 void ExerciseRun::pageShown() {
     if (!m_blockRunning)
-        m_generator.ClearRunPanels();
+        m_generator.clearRunPanels();
 }
 
 } // namespace mavu

@@ -25,19 +25,22 @@ public:
     // Start-up: the stop-watch stopped, the offers disabled, the warning hidden.
     void start();
 
-    void Button_Uebung1Click();
-    // A click on offer slot 1..7.
-    void Panel_Buch3_1Click(int slot);
-    void Timer_UebungenTimer();
+    // "Start Übung", which reads "Stop" while a block runs.
+    void startPressed();
+    // A click on offer slot 1..7, or its key.
+    void offerChosen(int slot);
+    void stopWatchTick();
 
-    // The options of the tab.
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void RadioButton3Click();
-    void RadioButton4Click();
-    void CheckBox1Click(bool checked);
-    void CheckBox2Click(bool checked);
-    void Button1Click();
+    // The options of the tab: the block length ("10 Übungen", "20 Übungen"), the
+    // difficulty ("normal", "schwieriger"), the displays of the stop-watch and of
+    // the average time, and "Anleitung", which shows or hides the instructions.
+    void tenTasksChosen();
+    void twentyTasksChosen();
+    void normalChosen();
+    void harderChosen();
+    void setStopWatchShown(bool checked);
+    void setAverageShown(bool checked);
+    void instructionsPressed();
     // The exercise page has been selected.
     void pageShown();
     // The time a task may take, chosen on the tab (ComboBox_Zeitlimit) or by the
@@ -46,7 +49,7 @@ public:
     TimeLimit timeLimit() const { return m_timeLimit; }
 
     // "4,5 sec" from 45 tenths.
-    static std::string FormatTenths(int tenths);
+    static std::string formatTenths(int tenths);
     // The average: at most three significant digits, no trailing zeros, " sec".
     static std::string averageText(double tenths);
 
@@ -62,7 +65,7 @@ public:
     int timeoutsInBlock() const { return m_timeoutsInBlock; }
 
 private:
-    void FinishTask(const std::string& name);
+    void finishTask(const std::string& name);
     void stopBlock();
     void endBlock(bool finished);
     // The average in tenths that the pause between tasks takes its length from.

@@ -64,7 +64,7 @@ unsigned TaskGenerator::maskOf(int hidePattern) {
     }
 }
 
-void TaskGenerator::NextTask() {
+void TaskGenerator::nextTask() {
     Random& random = m_platform.random;
     if (DrawCount > kDrawsBeforeClearing) {
         DrawCount = 0;
@@ -77,7 +77,7 @@ void TaskGenerator::NextTask() {
     ++DrawCount;
     ++TaskCount;
     m_platform.screen.setCaption(control::kTaskCount, std::to_string(TaskCount));
-    ClearRunPanels();
+    clearRunPanels();
     int start;
     if (RepeatAtTask == TaskCount && RepeatRun[1] >= 1 && RepeatRun[1] <= kLastStart) {
         start = RepeatRun[1];
@@ -90,16 +90,16 @@ void TaskGenerator::NextTask() {
         while (UsedStarts[static_cast<std::size_t>(start)]);
         UsedStarts[static_cast<std::size_t>(start)] = true;
     }
-    CurrentRun = ShowRun(start);
+    CurrentRun = showRun(start);
     // Said before the offers are written, so that an offer with the focus is read
     // after the task it belongs to.
     m_platform.screen.say("Aufgabe " + std::to_string(TaskCount) + ": " + spokenRun());
-    ShowOffers(CurrentRun);
+    showOffers(CurrentRun);
     if (m_taskShown)
         m_taskShown();
 }
 
-TaskGenerator::Run TaskGenerator::ShowRun(int start) {
+TaskGenerator::Run TaskGenerator::showRun(int start) {
     Random& random = m_platform.random;
     Screen& screen = m_platform.screen;
     m_masked.fill(false);
@@ -136,7 +136,7 @@ TaskGenerator::Run TaskGenerator::ShowRun(int start) {
     return run;
 }
 
-void TaskGenerator::ShowOffers(const Run& run) {
+void TaskGenerator::showOffers(const Run& run) {
     Random& random = m_platform.random;
     lastAnswerSlot = 1 + random.r(kOffers);
     std::array<bool, 67> barred{};
@@ -168,7 +168,7 @@ void TaskGenerator::ShowOffers(const Run& run) {
     }
 }
 
-void TaskGenerator::ClearRunPanels() {
+void TaskGenerator::clearRunPanels() {
     for (int k = 1; k <= kRunLength; ++k)
         m_platform.screen.setCaption(control::runPanel(k), "");
 }

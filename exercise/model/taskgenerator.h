@@ -19,12 +19,12 @@ public:
     TaskGenerator(Platform platform);
 
     // Counts, chooses and shows the next task, then starts its stop-watch.
-    void NextTask();
+    void nextTask();
     // Writes run positions 1, 2, 4 and 5 and the stubs; returns the run.
-    Run ShowRun(int start);
+    Run showRun(int start);
     // Writes the seven offers for a run.
-    void ShowOffers(const Run& run);
-    void ClearRunPanels();
+    void showOffers(const Run& run);
+    void clearRunPanels();
 
     // A block starts: every start may be drawn afresh, and the count begins at 0.
     void startBlock() {

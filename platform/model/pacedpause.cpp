@@ -7,8 +7,8 @@ namespace mavu {
 PacedPause::PacedPause(EventLoop& loop) : m_loop(loop) {}
 
 void PacedPause::start() {
-    m_loop.setInterval(TimerId::PauseTimer, timings::kPauseTimerStartMs);
-    m_loop.setEnabled(TimerId::PauseTimer, true);
+    m_loop.setInterval(TimerId::Pause, timings::kPauseTimerStartMs);
+    m_loop.setEnabled(TimerId::Pause, true);
 }
 
 void PacedPause::PauseMs(int ms) {
@@ -17,15 +17,15 @@ void PacedPause::PauseMs(int ms) {
     if (ms <= 0)
         return;
     m_waiting = true;
-    m_loop.setInterval(TimerId::PauseTimer, ms); // same length: the countdown goes on
-    m_loop.setEnabled(TimerId::PauseTimer, true);
+    m_loop.setInterval(TimerId::Pause, ms); // same length: the countdown goes on
+    m_loop.setEnabled(TimerId::Pause, true);
     ++m_depth;
     m_loop.processEventsUntil([this] { return !m_waiting; });
     --m_depth;
-    m_loop.setEnabled(TimerId::PauseTimer, false);
+    m_loop.setEnabled(TimerId::Pause, false);
 }
 
-void PacedPause::PauseTimerTimer() {
+void PacedPause::pauseTick() {
     m_waiting = false;
 }
 

@@ -17,7 +17,7 @@ public:
     void start();
 
     void PauseMs(int ms);
-    void PauseTimerTimer();
+    void pauseTick();
 
     bool waiting() const { return m_waiting; }
     // Pauses on the stack of the GUI thread right now.

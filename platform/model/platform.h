@@ -13,15 +13,16 @@
 
 namespace mavu {
 
-// Every timer of the program. The book list window's ticker is a timer of its own.
+// Every timer of the program, by its role. Timers due at the same moment tick in
+// this order.
 enum class TimerId {
-    Timer_heb,         // game clock of the Hebrew board
-    Timer_gri,         // game clock of the Greek board
-    Timer1,            // blink of wrongly laid book cards
-    Timer_HintControl, // one-shot: a place tooltip rested on
-    Timer_Uebungen,    // stop-watch of an exercise task
-    PauseTimer,        // the paced pause
-    ListTimer,         // ticker of the book list window
+    HebrewClock, // game clock of the Hebrew board
+    GreekClock,  // game clock of the Greek board
+    Blink,       // blink of wrongly laid book cards
+    HintRest,    // one-shot: a place tooltip rested on
+    StopWatch,   // stop-watch of an exercise task
+    Pause,       // the paced pause
+    Ticker,      // ticker of the book list window
 };
 inline constexpr int kTimerCount = 7;
 

@@ -4,11 +4,11 @@
 namespace mavu::timings {
 
 // Timer intervals.
-inline constexpr int kGameClockMs = 1000;       // Timer_heb, Timer_gri
-inline constexpr int kBlinkMs = 180;            // Timer1
-inline constexpr int kHintRestMs = 1100;        // Timer_HintControl, one-shot
-inline constexpr int kStopWatchMs = 100;        // Timer_Uebungen
-inline constexpr int kPauseTimerStartMs = 1000; // PauseTimer before the first pause
+inline constexpr int kGameClockMs = 1000;       // the Hebrew and the Greek game clock
+inline constexpr int kBlinkMs = 180;            // the blink
+inline constexpr int kHintRestMs = 1100;        // the hint rest, one-shot
+inline constexpr int kStopWatchMs = 100;        // the exercise's stop-watch
+inline constexpr int kPauseTimerStartMs = 1000; // the paced pause's timer before the first pause
 inline constexpr int kListTickerMs = 1500;      // the book list's ticker
 
 // Paced pauses of the deal.

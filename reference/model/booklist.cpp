@@ -34,18 +34,18 @@ std::string BookList::bookLine(int book) {
 }
 
 bool BookList::tickerRunning() const {
-    return m_platform.loop.isEnabled(TimerId::ListTimer);
+    return m_platform.loop.isEnabled(TimerId::Ticker);
 }
 
-void BookList::ShowBookList() {
+void BookList::show() {
     m_listOpen = true;
     m_platform.screen.showModal(kBookListWindow);
     // However the window went, the main window must take input again.
     if (m_listOpen || m_listFilled)
-        returnClick();
+        returnPressed();
 }
 
-void BookList::FormPaint() {
+void BookList::windowPainted() {
     if (m_listFilled)
         return;
     m_listFilled = true;
@@ -68,13 +68,13 @@ void BookList::FormPaint() {
     showLine(book);
 }
 
-void BookList::returnClick() {
+void BookList::returnPressed() {
     m_listFilled = false;
     m_platform.screen.closeWindow(kBookListWindow);
     m_listOpen = false;
 }
 
-void BookList::ListBox1Click(int entry) {
+void BookList::entryChosen(int entry) {
     if (entry < 1 || entry > kBookCount)
         return;
     m_selected = entry;
@@ -83,41 +83,41 @@ void BookList::ListBox1Click(int entry) {
     m_platform.screen.setUpDownPosition(kUpDown, m_upDown);
 }
 
-void BookList::UpDown1Arrow(bool up) {
-    UpDown1ChangingEx();
+void BookList::upDownStepped(bool up) {
+    upDownChanging();
     // The up arrow lowers the position, towards book 1; no wrap-around.
     const int next = up ? m_upDown - 1 : m_upDown + 1;
     if (next < 1 || next > kBookCount)
         return;
     m_upDown = next;
     m_platform.screen.setUpDownPosition(kUpDown, m_upDown);
-    UpDown1Click();
+    upDownClicked();
 }
 
-void BookList::UpDown1ChangingEx() {
+void BookList::upDownChanging() {
     if (tickerRunning())
         stopTicker();
 }
 
-void BookList::UpDown1Click() {
+void BookList::upDownClicked() {
     select(m_upDown);
     showLine(m_upDown);
 }
 
-void BookList::TickerStartClick() {
+void BookList::tickerPressed() {
     if (tickerRunning()) {
         stopTicker();
         return;
     }
     m_platform.screen.setCaption(kBookLine, "");
-    m_platform.loop.setEnabled(TimerId::ListTimer, true);
+    m_platform.loop.setEnabled(TimerId::Ticker, true);
     select(1);
     m_tickerCount = 0;
     m_tickerStarted = true;
     m_platform.screen.setCaption(kTickerButton, "Stop");
 }
 
-void BookList::Timer1Timer() {
+void BookList::tickerTick() {
     // On the last entry the list has nothing further down: the run has come to its
     // end, so the ticker stops there (a run from book 1 would otherwise wait on book
     // 66 for ever, its count one short). With no entry selected a beat does nothing.
@@ -135,7 +135,7 @@ void BookList::Timer1Timer() {
 
 void BookList::stopTicker() {
     const bool wasRunning = tickerRunning();
-    m_platform.loop.setEnabled(TimerId::ListTimer, false);
+    m_platform.loop.setEnabled(TimerId::Ticker, false);
     if (wasRunning && m_listOpen)
         m_platform.screen.setCaption(kTickerButton, kTickerStopped);
 }

@@ -16,19 +16,20 @@ public:
 
     // The help button's way in: sets ListOpen and shows the window modally;
     // returns when it has closed.
-    void ShowBookList();
+    void show();
 
     // Every paint of the window; it fills and places the window at the first
     // paint after an opening.
-    void FormPaint();
+    void windowPainted();
     // "zurück", and any other way the window is closed.
-    void returnClick();
+    void returnPressed();
     // An entry chosen in the list, by mouse or keys; 1-based.
-    void ListBox1Click(int entry);
+    void entryChosen(int entry);
     // An arrow of the up-down control: up goes towards book 1, down towards book 66.
-    void UpDown1Arrow(bool up);
-    void TickerStartClick();
-    void Timer1Timer();
+    void upDownStepped(bool up);
+    // The ticker button starts or stops the walk down the list, a book a tick.
+    void tickerPressed();
+    void tickerTick();
 
     // The texts of the list.
     static std::string listEntry(int book);
@@ -45,8 +46,8 @@ public:
     int upDown() const { return m_upDown; }
 
 private:
-    void UpDown1ChangingEx();
-    void UpDown1Click();
+    void upDownChanging();
+    void upDownClicked();
     void stopTicker();
     void select(int entry);
     void showLine(int book);

@@ -20,7 +20,7 @@ void ReadingPages::placePanels() {
         m_screen.move(page.panel, kPanelLeft, kPanelTop);
 }
 
-void ReadingPages::PageControl2Change(int selected) {
+void ReadingPages::readingPageChosen(int selected) {
     if (selected < 0 || selected >= static_cast<int>(reference::control::kReadingPages.size()))
         return;
     m_selected = selected;

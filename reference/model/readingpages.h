@@ -30,7 +30,7 @@ public:
     void placePanels();
 
     // Another reading page chosen: its panel to the front, the focus to its text.
-    void PageControl2Change(int selected);
+    void readingPageChosen(int selected);
 
     int selected() const { return m_selected; }
 

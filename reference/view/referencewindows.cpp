@@ -214,11 +214,11 @@ BookListWindow::BookListWindow(QWidget* owner)
 void BookListWindow::bind(mavu::BookList& model) {
     m_model = &model;
     mavu::BookList* m = &model;
-    connect(m_return, &QPushButton::clicked, this, [m] { m->returnClick(); });
-    connect(m_ticker, &QPushButton::clicked, this, [m] { m->TickerStartClick(); });
+    connect(m_return, &QPushButton::clicked, this, [m] { m->returnPressed(); });
+    connect(m_ticker, &QPushButton::clicked, this, [m] { m->tickerPressed(); });
     connect(static_cast<BookListBox*>(m_list), &BookListBox::chosen, this,
-            [m](int row) { m->ListBox1Click(row + 1); });
-    connect(m_upDown, &UpDown::arrowPressed, this, [m](bool up) { m->UpDown1Arrow(up); });
+            [m](int row) { m->entryChosen(row + 1); });
+    connect(m_upDown, &UpDown::arrowPressed, this, [m](bool up) { m->upDownStepped(up); });
 }
 
 void BookListWindow::reject() {
@@ -228,7 +228,7 @@ void BookListWindow::reject() {
     }
     // "zurück" closes the window through the model; should it stay open for any
     // reason, the user's close still goes through.
-    m_model->returnClick();
+    m_model->returnPressed();
     if (isVisible())
         done(QDialog::Accepted);
 }
@@ -237,7 +237,7 @@ void BookListWindow::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     // The model fills and places the window at its first paint after an opening.
     if (m_model)
-        m_model->FormPaint();
+        m_model->windowPainted();
 }
 
 void BookListWindow::showEvent(QShowEvent* event) {

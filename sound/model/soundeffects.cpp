@@ -46,12 +46,12 @@ void SoundEffects::play(Sound sound) {
         m_output.play(sound);
 }
 
-void SoundEffects::BitBtn_SoundClick() {
+void SoundEffects::boardSwitchPressed() {
     m_boardSoundOn = !m_boardSoundOn;
     showSwitch(control::kBoardSoundSwitch, m_boardSoundOn);
 }
 
-void SoundEffects::BitBtn_Sound2Click() {
+void SoundEffects::exerciseSwitchPressed() {
     m_exerciseSoundOn = !m_exerciseSoundOn;
     showSwitch(control::kExerciseSoundSwitch, m_exerciseSoundOn);
 }

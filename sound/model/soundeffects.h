@@ -26,8 +26,8 @@ public:
     // exist.
     void play(Sound sound);
 
-    void BitBtn_SoundClick();
-    void BitBtn_Sound2Click();
+    void boardSwitchPressed();
+    void exerciseSwitchPressed();
 
     bool deviceKnown() const { return m_deviceKnown; }
     bool soundOn() const { return m_soundOn; }

@@ -25,22 +25,22 @@ struct Aids : ::testing::Test {
     // The user picks a tab: the strip shows it before the change handler runs.
     void select(int page) {
         t.screen.setCurrentPage(program::control::kMainTabs, page);
-        t.program.PageControl1Change(page);
+        t.program.pageChosen(page);
     }
     // The pointer comes onto a place label and stays there.
     void rest(int place, int ms = timings::kHintRestMs) {
-        aids().Label_01MouseMove(place);
+        aids().placeHovered(place);
         t.clock.runFor(ms);
     }
     // The book list opened by the help button: `inside` runs while it is open.
     void help(std::function<void()> inside = {}) {
         t.screen.modalScripts["TForm2"] = [this, inside] {
-            list().FormPaint();
+            list().windowPainted();
             if (inside)
                 inside();
-            list().returnClick();
+            list().returnPressed();
         };
-        t.run([&] { t.program.Hilfe1Click(); });
+        t.run([&] { t.program.helpPressed(); });
     }
     TestProgram t;
 };
@@ -49,7 +49,7 @@ TEST_F(Aids, HelpUsesCountOnlyDuringAGameAndOncePerPress) {
     help();
     EXPECT_EQ(gri().HelpCount, 0);
     EXPECT_EQ(t.screen["Panel_Hilfe_Cnt"].caption, "0"); // the display still updates
-    t.program.PageControl1Change(kHebrewPage);
+    t.program.pageChosen(kHebrewPage);
     t.startBooks();
     for (int i = 0; i < 3; ++i)
         help([&] { t.clock.runFor(5000); }); // the clock goes on while the list is open
@@ -61,12 +61,12 @@ TEST_F(Aids, HelpUsesCountOnlyDuringAGameAndOncePerPress) {
 }
 
 TEST_F(Aids, ANewGameShowsItsOwnHelpCountFromItsStart) {
-    t.program.PageControl1Change(kHebrewPage);
+    t.program.pageChosen(kHebrewPage);
     t.startBooks();
     help();
     help();
     EXPECT_EQ(t.screen["Panel_Hilfe_Cnt"].caption, "2");
-    t.run([&] { game().Button_StartBuchnamenClick(); }); // stop
+    t.run([&] { game().startBooksPressed(); });          // stop
     EXPECT_EQ(t.screen["Panel_Hilfe_Cnt"].caption, "2"); // the last game's count stays
     t.startWriters();
     EXPECT_EQ(heb().HelpCount, 0);
@@ -89,10 +89,10 @@ TEST_P(Pinning, ARunningGamePinsItsBoardUntilTheNoticeGoes) {
         EXPECT_FALSE(t.screen["Panel24"].visible);
     }
     select(kExercisePage);
-    t.program.Panel24Click();
+    t.program.stopNoticeClicked();
     EXPECT_FALSE(t.screen["Panel24"].visible);
     select(kExercisePage);
-    t.run([&] { game().Button_StartBuchnamenClick(); }); // stop
+    t.run([&] { game().startBooksPressed(); }); // stop
     EXPECT_FALSE(t.screen["Panel24"].visible);
     select(kExercisePage);
     EXPECT_EQ(t.program.activePage(), kExercisePage);
@@ -141,15 +141,15 @@ TEST_P(Tooltips, CountOncePerPlaceBetweenResets) {
         else if (step.starts_with("brief"))
             rest(n, 500);
         else if (step.starts_with("move"))
-            aids().Label_01MouseMove(n);
+            aids().placeHovered(n);
         else if (step.starts_with("stay"))
             t.clock.runFor(n);
         else if (step.starts_with("count"))
             EXPECT_EQ(gri().HelpCount, n) << "at " << t.clock.now() << " ms";
         else if (step == "leave")
-            aids().Label_01MouseLeave();
+            aids().placeLeft();
         else if (step == "off" || step == "on")
-            aids().CheckBox_Hint_AllowClick(step == "on");
+            aids().setHintsAllowed(step == "on");
     }
     EXPECT_EQ(gri().HelpCount, GetParam().counted);
 }
@@ -174,32 +174,32 @@ INSTANTIATE_TEST_SUITE_P(Paths, Tooltips, ::testing::ValuesIn(kPaths),
 
 TEST_F(Aids, TooltipsComeOnWithThePointerAndGoWithTheSwitch) {
     EXPECT_FALSE(t.screen["Label_45"].toolTip); // off from the start
-    aids().Label_01MouseMove(45);
+    aids().placeHovered(45);
     EXPECT_TRUE(t.screen["Label_45"].toolTip);
-    aids().CheckBox_Hint_AllowClick(false);
+    aids().setHintsAllowed(false);
     EXPECT_FALSE(t.screen["Label_45"].toolTip);
-    aids().Label_01MouseMove(46);
+    aids().placeHovered(46);
     EXPECT_FALSE(t.screen["Label_46"].toolTip);
-    aids().CheckBox_Hint_AllowClick(true);
+    aids().setHintsAllowed(true);
     EXPECT_FALSE(t.screen["Label_46"].toolTip); // back at the next motion only
-    aids().Label_01MouseMove(46);
+    aids().placeHovered(46);
     EXPECT_TRUE(t.screen["Label_46"].toolTip);
 }
 
 // --- The board pictures ---------------------------------------------------------------------
 
 TEST_F(Aids, PictureClicksToggleAndRecolourTheGreekBoard) {
-    aids().GrB1Click();
+    aids().hebrewFrameClicked();
     EXPECT_FALSE(t.screen["Image_94"].visible);
     EXPECT_FALSE(t.screen["Image_BG91"].visible); // shown at start on day 2
-    aids().Panel15Click();
+    aids().hebrewSurroundClicked();
     EXPECT_TRUE(t.screen["Image_BG91"].visible);
-    aids().Image_95Click();
+    aids().greekPlacesPictureClicked();
     EXPECT_FALSE(t.screen["Image_95"].visible);
     EXPECT_EQ(t.screen["Label94"].textColour, (Rgb{0, 0, 128}));
     EXPECT_EQ(t.screen["Label99"].textColour, (Rgb{0, 0, 255}));
     EXPECT_EQ(t.screen["Label_66"].textColour, (Rgb{0, 0, 128}));
-    aids().GrB2Click();
+    aids().greekFrameClicked();
     EXPECT_TRUE(t.screen["Image_95"].visible);
     EXPECT_FALSE(t.screen["Image_BG92"].visible);
     EXPECT_EQ(t.screen["Label98"].textColour, (Rgb{255, 251, 240}));
@@ -226,7 +226,7 @@ TEST_F(Aids, TheListOpensAtTheLastPickedUpBookBesideTheMainWindow) {
         EXPECT_EQ(t.screen["TForm2"].position, std::make_pair(425, 80));
         EXPECT_TRUE(t.program.listOpen());
     });
-    t.program.PageControl1Change(kHebrewPage);
+    t.program.pageChosen(kHebrewPage);
     help([&] { EXPECT_EQ(t.screen["Memo1"].caption, " Genesis erstellt von Moses*"); });
     EXPECT_EQ(t.screen.modalOpenings["TForm2"], 2);
 }
@@ -249,7 +249,7 @@ class ListOpening : public Aids, public ::testing::WithParamInterface<Opening> {
 TEST_P(ListOpening, StaysWithinTheBoardInView) {
     const Opening& o = GetParam();
     game().setCurrentBook(o.currentBook);
-    t.program.PageControl1Change(o.page);
+    t.program.pageChosen(o.page);
     EXPECT_EQ(game().currentBook(), o.opensAt);
     help([&] {
         EXPECT_EQ(t.screen.selected["ListBox1"], o.opensAt);
@@ -270,16 +270,16 @@ INSTANTIATE_TEST_SUITE_P(Books, ListOpening, ::testing::ValuesIn(kOpenings),
 
 TEST_F(Aids, ListClicksAndTheUpDownMoveTogetherWithinTheList) {
     help([&] {
-        list().ListBox1Click(2);
+        list().entryChosen(2);
         EXPECT_EQ(t.screen["Memo1"].caption, " Exodos geschrieben von Moses");
-        list().UpDown1Arrow(false);
+        list().upDownStepped(false);
         EXPECT_EQ(t.screen.selected["ListBox1"], 3);
-        list().ListBox1Click(1);
-        list().UpDown1Arrow(true); // up at book 1 stays
+        list().entryChosen(1);
+        list().upDownStepped(true); // up at book 1 stays
         EXPECT_EQ(list().upDown(), 1);
         EXPECT_EQ(list().selected(), 1);
-        list().ListBox1Click(66);
-        list().UpDown1Arrow(false); // down at book 66 stays
+        list().entryChosen(66);
+        list().upDownStepped(false); // down at book 66 stays
         EXPECT_EQ(list().upDown(), 66);
         EXPECT_EQ(list().selected(), 66);
     });
@@ -287,7 +287,7 @@ TEST_F(Aids, ListClicksAndTheUpDownMoveTogetherWithinTheList) {
 
 TEST_F(Aids, TheTickerStepsABookEveryBeatAndStopsAtTheEnd) {
     help([&] {
-        list().TickerStartClick();
+        list().tickerPressed();
         EXPECT_EQ(t.screen["TickerStart"].caption, "Stop");
         EXPECT_EQ(t.screen["Memo1"].caption, "");
         EXPECT_EQ(t.screen.selected["ListBox1"], 1);
@@ -295,7 +295,7 @@ TEST_F(Aids, TheTickerStepsABookEveryBeatAndStopsAtTheEnd) {
         EXPECT_EQ(t.screen["Memo1"].caption, " Exodos geschrieben von Moses");
         t.clock.runFor(timings::kListTickerMs);
         EXPECT_EQ(t.screen.selected["ListBox1"], 3);
-        list().ListBox1Click(30); // goes on from there
+        list().entryChosen(30); // goes on from there
         t.clock.runFor(timings::kListTickerMs);
         EXPECT_EQ(t.screen.selected["ListBox1"], 31);
         t.clock.runFor(100 * timings::kListTickerMs);
@@ -303,14 +303,14 @@ TEST_F(Aids, TheTickerStepsABookEveryBeatAndStopsAtTheEnd) {
         EXPECT_EQ(t.screen.selected["ListBox1"], 66);
         EXPECT_EQ(t.screen["TickerStart"].caption, "Sequenz");
         // An arrow stops a run; the up-down goes on from its own position.
-        list().TickerStartClick();
+        list().tickerPressed();
         t.clock.runFor(3 * timings::kListTickerMs);
-        list().UpDown1Arrow(false);
+        list().upDownStepped(false);
         EXPECT_FALSE(list().tickerRunning());
         EXPECT_EQ(t.screen.selected["ListBox1"], 31);
         // Another run from book 1 counts afresh and walks the whole list: book 66
         // shows at its 65th beat, and the run has stopped there by the next.
-        list().TickerStartClick();
+        list().tickerPressed();
         t.clock.runFor(65 * timings::kListTickerMs);
         EXPECT_EQ(t.screen.selected["ListBox1"], 66);
         EXPECT_EQ(t.screen["Memo1"].caption, " Offenbarung geschrieben von Johannes");
@@ -319,7 +319,7 @@ TEST_F(Aids, TheTickerStepsABookEveryBeatAndStopsAtTheEnd) {
         EXPECT_EQ(t.screen["TickerStart"].caption, "Sequenz");
         EXPECT_EQ(t.screen.selected["ListBox1"], 66);
         EXPECT_EQ(t.screen["Memo1"].caption, " Offenbarung geschrieben von Johannes");
-        list().TickerStartClick(); // left running when the window closes
+        list().tickerPressed(); // left running when the window closes
     });
     EXPECT_TRUE(list().tickerRunning());
     help([&] {
@@ -330,7 +330,7 @@ TEST_F(Aids, TheTickerStepsABookEveryBeatAndStopsAtTheEnd) {
 
 TEST_F(Aids, ATickerLeftRunningGoesOnUnseenAndTheClosedWindowStaysAsItWas) {
     help([&] {
-        list().TickerStartClick();
+        list().tickerPressed();
         t.clock.runFor(2 * timings::kListTickerMs);
     });
     const int selected = t.screen.selected["ListBox1"];

@@ -13,8 +13,8 @@
 namespace mavu {
 namespace {
 
-using board::FindPlace;
-using board::SameWriter;
+using board::findPlace;
+using board::sameWriter;
 using test::TestProgram;
 constexpr auto kGrid = BoardGame::kGrid;
 
@@ -39,7 +39,7 @@ TEST(BoardGeometry, PlacesLieOnTheGridAtStartUp) {
     EXPECT_LT(std::find(z.begin(), z.end(), "Image_01"), std::find(z.begin(), z.end(), "Image_39"));
 }
 
-TEST(BoardGeometry, FindPlace) {
+TEST(BoardGeometry, findPlace) {
     struct Case {
         int x, y, column, row;
     };
@@ -55,21 +55,21 @@ TEST(BoardGeometry, FindPlace) {
              Case{300, 600, 3, 0}, // below every row
              Case{10, 400, 1, 11}, // rows up to 13 whatever the board
          }) {
-        const board::Cell cell = FindPlace(c.x, c.y);
+        const board::Cell cell = findPlace(c.x, c.y);
         EXPECT_EQ(cell.column, c.column) << c.x << "," << c.y;
         EXPECT_EQ(cell.row, c.row) << c.x << "," << c.y;
     }
 }
 
 TEST(BoardGeometry, SameWriterGroups) {
-    EXPECT_TRUE(SameWriter(11, 12));
-    EXPECT_FALSE(SameWriter(11, 24)); // Jeremia with the mark and without: two groups
-    EXPECT_TRUE(SameWriter(66, 43));
-    EXPECT_FALSE(SameWriter(2, 1)); // Genesis is in no group
-    EXPECT_TRUE(SameWriter(45, 57));
-    EXPECT_FALSE(SameWriter(58, 45));
-    EXPECT_FALSE(SameWriter(0, 1));
-    EXPECT_FALSE(SameWriter(0, 0));
+    EXPECT_TRUE(sameWriter(11, 12));
+    EXPECT_FALSE(sameWriter(11, 24)); // Jeremia with the mark and without: two groups
+    EXPECT_TRUE(sameWriter(66, 43));
+    EXPECT_FALSE(sameWriter(2, 1)); // Genesis is in no group
+    EXPECT_TRUE(sameWriter(45, 57));
+    EXPECT_FALSE(sameWriter(58, 45));
+    EXPECT_FALSE(sameWriter(0, 1));
+    EXPECT_FALSE(sameWriter(0, 0));
 }
 
 TEST(BoardGeometry, WidgetsBindByName) {
@@ -99,7 +99,7 @@ struct Board : ::testing::Test {
     BoardGame& game() { return t.program.board(); }
     const SectionState& heb() { return t.program.section(kHebrewPage); }
     const SectionState& gri() { return t.program.section(kGreekPage); }
-    void onPage(int page) { t.program.PageControl1Change(page); }
+    void onPage(int page) { t.program.pageChosen(page); }
     TestProgram t;
 };
 
@@ -154,7 +154,7 @@ TEST_F(Board, AStackedDealKeepsToItsBoundsAndDealsEveryCard) {
 
 TEST_F(Board, StopRightAfterAStartClearsTheBoard) {
     t.startBooks();
-    t.run([&] { game().Button_StartBuchnamenClick(); });
+    t.run([&] { game().startBooksPressed(); });
     for (int n = 40; n <= 66; ++n)
         EXPECT_FALSE(t.screen.card(n, CardKind::Book).visible) << n;
     EXPECT_FALSE(gri().Running);
@@ -165,7 +165,7 @@ TEST_F(Board, StopRightAfterAStartClearsTheBoard) {
 }
 
 TEST_F(Board, TheClockCountsAndShowsItselfWithZeitStoppen) {
-    game().CheckBox_stoppenClick(true);
+    game().setStopTime(true);
     EXPECT_TRUE(t.screen["Panel_Uhr"].visible);
     t.startBooks();
     t.clock.runFor(65 * 1000);
@@ -178,7 +178,7 @@ TEST_F(Board, TheClockCountsAndShowsItselfWithZeitStoppen) {
 
 TEST_F(Board, AWriterStartLaysTheBookCardsFirst) {
     t.startBooks();
-    t.run([&] { game().Button_StartBuchnamenClick(); }); // stop
+    t.run([&] { game().startBooksPressed(); }); // stop
     t.startWriters();
     for (int n = 40; n <= 66; ++n) {
         const board::Cell home = board::cellOfPlace(n);
@@ -202,7 +202,7 @@ TEST_F(Board, AStartPressOnTheInformationPageOnlyHidesThePanels) {
 
 TEST_F(Board, EachBoardKeepsItsOwnOptionsAndTheyReturnWithItsPage) {
     game().RadioButton_Mi1Click(true);
-    game().CheckBox_stoppenClick(true);
+    game().setStopTime(true);
     game().RadioButton_EndeCheckClick(true);
     onPage(kHebrewPage);
     EXPECT_FALSE(heb().Stacked);
@@ -366,14 +366,14 @@ TEST_F(Board, APressOnACardThatCannotMoveFallsThrough) {
 TEST_F(Board, NoCardMovesDuringADealEvenWhileTheOtherBoardRuns) {
     // A tab change is not refused during a deal: the Greek game starts to run while
     // the Hebrew page is shown, and a Hebrew deal can begin.
-    t.clock.after(0, [&] { game().Button_StartBuchnamenClick(); });
+    t.clock.after(0, [&] { game().startBooksPressed(); });
     t.clock.after(100, [&] { onPage(kHebrewPage); });
     t.clock.runFor(3000);
     ASSERT_TRUE(gri().Running);
     ASSERT_EQ(t.program.activePage(), kHebrewPage);
     game().RadioButton_Mi1Click(true); // stacked: dealt in book order
     bool moved = true;
-    t.clock.after(0, [&] { game().Button_StartBuchnamenClick(); });
+    t.clock.after(0, [&] { game().startBooksPressed(); });
     t.clock.after(300, [&] {
         // Card 1 is dealt already, the deal still runs.
         t.screen.drops.push_back({3, 11});
@@ -469,7 +469,7 @@ TEST_F(Board, ThePraiseComesOnTheRightLayingAfterItsLimit) {
 }
 
 TEST_F(Board, WithoutTheBoardSoundTheCheckIsSilentButStillCounts) {
-    t.program.sound().BitBtn_SoundClick();
+    t.program.sound().boardSwitchPressed();
     t.startBooks();
     const auto soundsBefore = t.sound.played.size();
     const auto timeBefore = t.clock.now();
@@ -502,11 +502,11 @@ TEST_F(Board, APressDuringTheWarningPauseIsHandledAndTheCheckThenFinishes) {
 TEST_F(Board, AWrongBookCardBlinksOneTickInTen) {
     t.startBooks();
     t.dropOnPlace(45, 46);
-    const int ticksBefore = t.clock.ticks(TimerId::Timer1);
+    const int ticksBefore = t.clock.ticks(TimerId::Blink);
     std::vector<int> hidden; // the blink ticks after the laying on which the card was hidden
     for (int tick = 1; tick <= 20; ++tick) {
         t.clock.runFor(timings::kBlinkMs);
-        ASSERT_EQ(t.clock.ticks(TimerId::Timer1) - ticksBefore, tick);
+        ASSERT_EQ(t.clock.ticks(TimerId::Blink) - ticksBefore, tick);
         if (!t.screen.card(45, CardKind::Book).visible)
             hidden.push_back(tick);
         EXPECT_TRUE(t.screen.card(40, CardKind::Book).visible);
@@ -517,7 +517,7 @@ TEST_F(Board, AWrongBookCardBlinksOneTickInTen) {
 TEST_F(Board, AHeldBlinkingCardStaysShownAndKeepsTheBlinkInStep) {
     t.startBooks();
     t.dropOnPlace(45, 46); // wrong: it blinks
-    const int firstTick = t.clock.ticks(TimerId::Timer1);
+    const int firstTick = t.clock.ticks(TimerId::Blink);
     while (game().card(45).BlinkCount < 7)
         t.clock.runFor(timings::kBlinkMs);
     ASSERT_TRUE(t.screen.card(45, CardKind::Book).visible);
@@ -531,7 +531,7 @@ TEST_F(Board, AHeldBlinkingCardStaysShownAndKeepsTheBlinkInStep) {
         t.clock.processEventsUntil([&] {
             hiddenWhileHeld |= !t.screen.card(45, CardKind::Book).visible;
             if (game().card(45).BlinkCount == 0 && skippedHideTick == 0)
-                skippedHideTick = t.clock.ticks(TimerId::Timer1);
+                skippedHideTick = t.clock.ticks(TimerId::Blink);
             return t.clock.now() >= until;
         });
     };
@@ -543,7 +543,7 @@ TEST_F(Board, AHeldBlinkingCardStaysShownAndKeepsTheBlinkInStep) {
     // The next hidden tick comes a whole blink period after the one the hand kept.
     while (t.screen.card(45, CardKind::Book).visible)
         t.clock.runFor(timings::kBlinkMs);
-    EXPECT_EQ(t.clock.ticks(TimerId::Timer1) - skippedHideTick, 10);
+    EXPECT_EQ(t.clock.ticks(TimerId::Blink) - skippedHideTick, 10);
     t.clock.runFor(timings::kBlinkMs);
     EXPECT_TRUE(t.screen.card(45, CardKind::Book).visible);
 }
@@ -557,7 +557,7 @@ TEST_F(Board, InAWriterGameAWriterCardIsRightOnItsGroup) {
     EXPECT_EQ(heb().Errors, 1);
     t.dropOnPlace(1, 2, CardKind::Writer);
     EXPECT_EQ(heb().Errors, 2);
-    EXPECT_FALSE(t.clock.isEnabled(TimerId::Timer1)); // a writer game does not blink
+    EXPECT_FALSE(t.clock.isEnabled(TimerId::Blink)); // a writer game does not blink
 }
 
 // --- Scoring and rating ---------------------------------------------------------------------
@@ -674,13 +674,13 @@ TEST_F(WholeGame, TheDealtCardsAreInPlayFromTheEndOfTheDealToTheEndOfTheGame) {
     t.startWriters();
     EXPECT_EQ(inPlay(CardKind::Writer), 27);
     EXPECT_EQ(inPlay(CardKind::Book), 0);
-    t.run([&] { game().Button_StartSchreibernamenClick(); }); // "Stop"
+    t.run([&] { game().startWritersPressed(); }); // "Stop"
     EXPECT_EQ(inPlay(CardKind::Writer), 0);
 }
 
 TEST_F(WholeGame, AGameWithErrorsIsRatedByThemAndItsClockStopsAtItsEnd) {
-    game().CheckBox_stoppenClick(true);
-    t.program.sound().BitBtn_SoundClick(); // no sound, no pauses: the drops take no time
+    game().setStopTime(true);
+    t.program.sound().boardSwitchPressed(); // no sound, no pauses: the drops take no time
     t.startBooks();
     t.drop(40, 69, 200); // loose on the place half: wrong
     t.drop(40, 69, 250); // and again
@@ -696,7 +696,7 @@ TEST_F(WholeGame, AGameWithErrorsIsRatedByThemAndItsClockStopsAtItsEnd) {
     // (Two help uses instead would cost 11 and score 147, a band higher.)
     EXPECT_EQ(t.screen["Panel_Bewertung_gri"].caption, "   ziemlich gut");
     // The clock stopped at the last laying and stands still after the fanfare.
-    EXPECT_FALSE(t.clock.isEnabled(TimerId::Timer_gri));
+    EXPECT_FALSE(t.clock.isEnabled(TimerId::GreekClock));
     t.clock.runFor(5000);
     EXPECT_EQ(gri().Minutes, 1);
     EXPECT_EQ(gri().Seconds, 40);
@@ -726,7 +726,7 @@ TEST_F(WholeGame, CheckedAtTheEndWrongCardsCountAsErrors) {
     EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{255, 0, 0}));
     EXPECT_EQ(game().ratings(), 1);
     EXPECT_EQ(std::count(t.sound.played.begin(), t.sound.played.end(), Sound::Wrong), 0);
-    EXPECT_FALSE(t.clock.isEnabled(TimerId::Timer1));
+    EXPECT_FALSE(t.clock.isEnabled(TimerId::Blink));
 }
 
 TEST_F(WholeGame, AWriterGameCheckedAtTheEndJudgesTheWriterCards) {
@@ -745,7 +745,7 @@ TEST_F(WholeGame, AWriterGameCheckedAtTheEndJudgesTheWriterCards) {
 
 TEST_F(WholeGame, TheBonusPoolShrinksByAQuarterPerRatedGame) {
     onPage(kHebrewPage);
-    game().CheckBox_bewertenClick(false); // scored all the same
+    game().setRating(false); // scored all the same
     std::vector<int> pools;
     for (int i = 0; i < 14; ++i) {
         t.startBooks();

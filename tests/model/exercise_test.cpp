@@ -24,7 +24,7 @@ TEST(ExerciseTexts, TimesAsTheDisplaysShowThem) {
     };
     for (const Case& c :
          {Case{5, "0,5 sec"}, Case{20, "2,0 sec"}, Case{105, "10,5 sec"}, Case{200, "20,0 sec"}})
-        EXPECT_EQ(ExerciseRun::FormatTenths(c.tenths), c.text);
+        EXPECT_EQ(ExerciseRun::formatTenths(c.tenths), c.text);
     struct Average {
         double tenths;
         const char* text;
@@ -38,20 +38,20 @@ TEST(ExerciseTexts, TimesAsTheDisplaysShowThem) {
 struct Exercise : ::testing::Test {
     Exercise() {
         t.start();
-        t.program.PageControl1Change(kExercisePage);
+        t.program.pageChosen(kExercisePage);
     }
     ExerciseRun& ex() { return t.program.exercise(); }
     TaskGenerator& gen() { return ex().generator(); }
     int rightSlot() { return gen().lastAnswerSlot; }
     int wrongSlot() { return rightSlot() == 1 ? 2 : 1; }
     void at(int delay, std::function<void()> event) { t.clock.after(delay, std::move(event)); }
-    void press() { ex().Button_Uebung1Click(); }
+    void press() { ex().startPressed(); }
     std::string shown(const char* w) { return t.screen[w].caption; }
     TestProgram t;
 };
 
 TEST_F(Exercise, AWholeTenTaskBlock) {
-    ex().RadioButton1Click(); // 10 tasks
+    ex().tenTasksChosen(); // 10 tasks
     at(0, [&] { press(); });
     t.clock.runFor(0);
     EXPECT_TRUE(ex().blockRunning());
@@ -59,7 +59,7 @@ TEST_F(Exercise, AWholeTenTaskBlock) {
     EXPECT_EQ(t.sound.played.back(), Sound::NewTask);
     // Task 1: three wrong clicks (the third costs 2 s and warns), then the right one.
     for (int i = 0; i < 3; ++i) {
-        at(500, [&] { ex().Panel_Buch3_1Click(wrongSlot()); });
+        at(500, [&] { ex().offerChosen(wrongSlot()); });
         t.clock.runFor(1000);
     }
     EXPECT_TRUE(t.screen["Panel19"].visible);
@@ -68,7 +68,7 @@ TEST_F(Exercise, AWholeTenTaskBlock) {
     EXPECT_GE(gen().RepeatAtTask, 3);
     EXPECT_LE(gen().RepeatAtTask, 5);
     const std::string gap(bookName(gen().CurrentRun[3]));
-    at(0, [&] { ex().Panel_Buch3_1Click(rightSlot()); });
+    at(0, [&] { ex().offerChosen(rightSlot()); });
     at(10, [&] {
         EXPECT_FALSE(t.screen["Panel19"].visible);
         EXPECT_EQ(shown("Panel_Buch3"), gap); // the book moved into the gap
@@ -88,7 +88,7 @@ TEST_F(Exercise, AWholeTenTaskBlock) {
     while (ex().blockRunning() && gen().TaskCount <= 10) {
         starts.push_back(gen().CurrentRun[1]);
         const int task = gen().TaskCount;
-        at(2000, [&] { ex().Panel_Buch3_1Click(rightSlot()); });
+        at(2000, [&] { ex().offerChosen(rightSlot()); });
         t.clock.runFor(2000);
         if (task == 10)
             break;
@@ -125,13 +125,13 @@ class Penalties : public Exercise, public ::testing::WithParamInterface<Penalty>
 
 TEST_P(Penalties, CostTimeFromTheThirdWrongClickAndATaskTimesOutAtTwentySeconds) {
     const Penalty& p = GetParam();
-    t.program.sound().BitBtn_Sound2Click();
+    t.program.sound().exerciseSwitchPressed();
     ASSERT_FALSE(t.program.sound().exerciseSoundOn());
     at(0, [&] { press(); });
     t.clock.runFor(1050); // ten ticks: 1,0 s
     const std::string gap(bookName(gen().CurrentRun[3]));
     for (int i = 0; i < p.wrongClicks; ++i)
-        ex().Panel_Buch3_1Click(wrongSlot());
+        ex().offerChosen(wrongSlot());
     EXPECT_EQ(t.screen["Panel19"].visible, p.warned);
     EXPECT_EQ(shown("Label_UebungsUhr"), p.shown);
     EXPECT_EQ(ex().errorCount(), p.wrongClicks);
@@ -178,9 +178,9 @@ struct TimedExercise : ::testing::Test {
     explicit TimedExercise(TimeLimit limit) {
         ex().setTimeLimit(limit);
         t.start();
-        t.program.PageControl1Change(kExercisePage);
-        ex().CheckBox1Click(true);
-        t.run([&] { ex().Button_Uebung1Click(); });
+        t.program.pageChosen(kExercisePage);
+        ex().setStopWatchShown(true);
+        t.run([&] { ex().startPressed(); });
     }
     ExerciseRun& ex() { return t.program.exercise(); }
     int rightSlot() { return ex().generator().lastAnswerSlot; }
@@ -239,14 +239,14 @@ TEST_F(NoTimeLimit, ATaskWaitsForItsAnswerWhileTheStopWatchCountsTheRealTime) {
     EXPECT_EQ(ex().errorCount(), 0);
     EXPECT_EQ(shown("Panel_Buch3"), "");
     EXPECT_EQ(shown("Label_UebungsUhr"), "600,0 sec");
-    EXPECT_TRUE(t.clock.isEnabled(TimerId::Timer_Uebungen));
+    EXPECT_TRUE(t.clock.isEnabled(TimerId::StopWatch));
 
     // Answered at last: the average counts the whole time, while the pause before
     // the next task grows only as far as it can at 20 seconds: 1400 + 18 × 200 ms.
     const int answered = 600'000;
     const int pause = timings::kTaskSolvedPauseMs + timings::kPausePerAverageTenthMs * 200;
     int taskBefore = 0, taskAfter = 0;
-    t.clock.at(answered, [&] { ex().Panel_Buch3_1Click(rightSlot()); });
+    t.clock.at(answered, [&] { ex().offerChosen(rightSlot()); });
     t.clock.at(answered + pause, [&] { taskBefore = ex().generator().TaskCount; });
     t.clock.at(answered + pause + 1, [&] { taskAfter = ex().generator().TaskCount; });
     t.clock.runUntil(answered + pause + 1);
@@ -296,11 +296,11 @@ TEST_F(Exercise, ThePauseBetweenTasksFollowsTheAverageAndTheNextTaskSoundsAgain)
     };
     at(0, [&] { press(); });
     // Answered after 45 ticks: average 45 tenths, pause 1400 + 18 × 45 = 2210 ms.
-    t.clock.at(4550, [&] { ex().Panel_Buch3_1Click(rightSlot()); });
+    t.clock.at(4550, [&] { ex().offerChosen(rightSlot()); });
     const int second = 4550 + 2210;
     // Answered before the first tick: average 45 / 2 = 22.5 tenths, which rounds to
     // the even 22: 1400 + 396 ms.
-    t.clock.at(second + 50, [&] { ex().Panel_Buch3_1Click(rightSlot()); });
+    t.clock.at(second + 50, [&] { ex().offerChosen(rightSlot()); });
     const int third = second + 50 + 1796;
     for (int ms : {1, second, second + 1, third, third + 1})
         look(ms);
@@ -321,15 +321,15 @@ TEST_F(Exercise, StopDuringATaskKeepsTheResultUntouched) {
     EXPECT_FALSE(ex().blockRunning());
     EXPECT_EQ(shown("Label_Uebung_Ergebniszeit"), "0,0 sec"); // nothing completed
     EXPECT_FALSE(t.screen["Panel_Uebung_Oben2"].enabled);
-    EXPECT_FALSE(t.clock.isEnabled(TimerId::Timer_Uebungen));
+    EXPECT_FALSE(t.clock.isEnabled(TimerId::StopWatch));
     EXPECT_EQ(shown("Panel_Buch1"), "");
 }
 
 TEST_F(Exercise, StopDuringThePauseBetweenTasksEndsTheBlockWithItsResult) {
     at(0, [&] { press(); });
-    at(3000, [&] { ex().Panel_Buch3_1Click(rightSlot()); });
-    at(3500, [&] { press(); });                    // during the pause between tasks
-    at(3600, [&] { ex().Panel_Buch3_1Click(1); }); // belongs to no task
+    at(3000, [&] { ex().offerChosen(rightSlot()); });
+    at(3500, [&] { press(); });             // during the pause between tasks
+    at(3600, [&] { ex().offerChosen(1); }); // belongs to no task
     t.clock.runFor(10'000);
     EXPECT_FALSE(ex().blockRunning());
     EXPECT_EQ(gen().TaskCount, 1);
@@ -342,8 +342,8 @@ TEST_F(Exercise, StopDuringThePauseBetweenTasksEndsTheBlockWithItsResult) {
 TEST_F(Exercise, ATimeoutInThePauseAfterAWrongClickKeepsItsBookingOnItsTask) {
     at(0, [&] { press(); });
     // Two wrong clicks at the end of the 20 s: the second one's pause runs past the limit.
-    at(19'000, [&] { ex().Panel_Buch3_1Click(wrongSlot()); });
-    at(19'900, [&] { ex().Panel_Buch3_1Click(wrongSlot()); });
+    at(19'000, [&] { ex().offerChosen(wrongSlot()); });
+    at(19'900, [&] { ex().offerChosen(wrongSlot()); });
     t.clock.runFor(21'000);
     EXPECT_EQ(ex().completedTasks(), 1);
     EXPECT_EQ(ex().errorCount(), 3); // two wrong clicks and the timeout
@@ -355,7 +355,7 @@ TEST_F(Exercise, ATimeoutInThePauseAfterAWrongClickKeepsItsBookingOnItsTask) {
 
 TEST_F(Exercise, AStartWhileAStoppedBlockIsEndingStartsAWholeNewBlock) {
     at(0, [&] { press(); });
-    at(1000, [&] { ex().Panel_Buch3_1Click(rightSlot()); });
+    at(1000, [&] { ex().offerChosen(rightSlot()); });
     at(1200, [&] { press(); }); // stop in the pause between tasks: the block ends
     at(3000, [&] { press(); }); // a new block while the old one's ending still waits
     t.clock.runFor(3500);
@@ -363,34 +363,34 @@ TEST_F(Exercise, AStartWhileAStoppedBlockIsEndingStartsAWholeNewBlock) {
     t.clock.runFor(3000);
     EXPECT_TRUE(ex().blockRunning()); // not ended by the old block's ending
     EXPECT_EQ(shown("Button_Uebung1"), "Stop");
-    EXPECT_TRUE(t.clock.isEnabled(TimerId::Timer_Uebungen));
+    EXPECT_TRUE(t.clock.isEnabled(TimerId::StopWatch));
     EXPECT_EQ(gen().TaskCount, 1);
 }
 
 TEST_F(Exercise, TheStopWatchStandsStillOnAnotherTab) {
-    ex().CheckBox1Click(true);
+    ex().setStopWatchShown(true);
     at(0, [&] { press(); });
     t.clock.runFor(1000);
     const int before = ex().stopWatch();
-    t.program.PageControl1Change(kInformationPage);
+    t.program.pageChosen(kInformationPage);
     t.clock.runFor(5000);
     EXPECT_EQ(ex().stopWatch(), before);
-    t.program.PageControl1Change(kExercisePage);
+    t.program.pageChosen(kExercisePage);
     t.clock.runFor(1000);
-    EXPECT_EQ(shown("Label_UebungsUhr"), ExerciseRun::FormatTenths(ex().stopWatch()));
-    ex().CheckBox1Click(false);
+    EXPECT_EQ(shown("Label_UebungsUhr"), ExerciseRun::formatTenths(ex().stopWatch()));
+    ex().setStopWatchShown(false);
     EXPECT_EQ(shown("Label_UebungsUhr"), "00,0 sec");
 }
 
 TEST_F(Exercise, TheInstructionsCloseWhenTheFourthTaskIsShown) {
-    ex().Button1Click();
+    ex().instructionsPressed();
     EXPECT_TRUE(t.screen["Memo2"].visible);
     EXPECT_EQ(shown("Button1"), "Anleitung on");
     at(0, [&] { press(); });
     t.clock.runFor(0);
     for (int task = 1; task <= 3; ++task) {
         EXPECT_TRUE(t.screen["Memo2"].visible) << task;
-        at(500, [&] { ex().Panel_Buch3_1Click(rightSlot()); });
+        at(500, [&] { ex().offerChosen(rightSlot()); });
         t.clock.runFor(5000);
     }
     EXPECT_EQ(gen().TaskCount, 4);

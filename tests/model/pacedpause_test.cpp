@@ -16,8 +16,8 @@ using test::VirtualClock;
 struct PauseBed : ::testing::Test {
     PauseBed() {
         clock.setTickHandler([this](TimerId id) {
-            if (id == TimerId::PauseTimer)
-                pause.PauseTimerTimer();
+            if (id == TimerId::Pause)
+                pause.pauseTick();
         });
         pause.start();
     }
@@ -34,13 +34,13 @@ TEST_F(PauseBed, APauseEndsOneLengthAfterItStartedAndLeavesTheTimerOff) {
     });
     clock.runFor(1000);
     EXPECT_EQ(log, std::vector<std::string>{"end@350"});
-    EXPECT_FALSE(clock.isEnabled(TimerId::PauseTimer));
+    EXPECT_FALSE(clock.isEnabled(TimerId::Pause));
     EXPECT_FALSE(pause.waiting());
 }
 
 TEST_F(PauseBed, BeforeTheFirstPauseTheTimerTicksForNobody) {
     clock.runFor(3000);
-    EXPECT_EQ(clock.ticks(TimerId::PauseTimer), 3);
+    EXPECT_EQ(clock.ticks(TimerId::Pause), 3);
     EXPECT_FALSE(pause.waiting());
     EXPECT_EQ(clock.depth(), 0);
 }
@@ -76,16 +76,16 @@ TEST_F(PauseBed, ANestedPauseOfAnotherLengthRestartsTheCountdownAndEndsTheOuterO
 TEST_F(PauseBed, AClockTickThatPausesInsideAnotherPause) {
     // A game clock ticking audibly: its handler pauses 69 ms inside a 469 ms pause.
     clock.setTickHandler([this](TimerId id) {
-        if (id == TimerId::PauseTimer)
-            pause.PauseTimerTimer();
-        if (id == TimerId::Timer_heb) {
+        if (id == TimerId::Pause)
+            pause.pauseTick();
+        if (id == TimerId::HebrewClock) {
             note("tick");
             pause.PauseMs(69);
             note("tick done");
         }
     });
-    clock.setInterval(TimerId::Timer_heb, 1000);
-    clock.setEnabled(TimerId::Timer_heb, true);
+    clock.setInterval(TimerId::HebrewClock, 1000);
+    clock.setEnabled(TimerId::HebrewClock, true);
     clock.at(800, [&] {
         pause.PauseMs(469);
         note("deal done");

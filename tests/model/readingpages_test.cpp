@@ -40,10 +40,10 @@ TEST(ReadingPages, StartUpShowsTheBiblePageWithEveryTextInPlace) {
 TEST(ReadingPages, ChoosingAPageOnTheInformationTabBringsItsTextForward) {
     TestProgram t;
     t.start();
-    t.program.PageControl1Change(kInformationPage);
+    t.program.pageChosen(kInformationPage);
     auto& s = t.screen;
     for (int page : {3, 1, 2, 0}) {
-        t.program.PageControl2Change(page);
+        t.program.readingPageChosen(page);
         const reference::control::ReadingPage& p =
             reference::control::kReadingPages[static_cast<std::size_t>(page)];
         EXPECT_EQ(frontPanel(s), p.panel.objectName()) << page;
@@ -56,9 +56,9 @@ TEST(ReadingPages, AChoiceWhileABoardIsShownChangesNothing) {
     for (int board : {kHebrewPage, kGreekPage}) {
         TestProgram t;
         t.start();
-        t.program.PageControl1Change(board);
+        t.program.pageChosen(board);
         const std::vector<std::string> before = t.screen.stacking();
-        t.program.PageControl2Change(3);
+        t.program.readingPageChosen(3);
         EXPECT_EQ(t.screen.stacking(), before) << board;
         EXPECT_EQ(frontPanel(t.screen), "Panel_Bibelstruktur") << board;
         EXPECT_TRUE(t.screen.focused.empty()) << board;

@@ -57,16 +57,16 @@ private:
         const int r = pick(100);
         if (r < 5) {
             note("start books");
-            game().Button_StartBuchnamenClick();
+            game().startBooksPressed();
         } else if (r < 8) {
             note("start writers");
-            game().Button_StartSchreibernamenClick();
+            game().startWritersPressed();
         } else if (r < 70) {
             press();
         } else if (r < 78) {
             const int page = pick(4);
             note("page " + std::to_string(page));
-            t.program.PageControl1Change(page);
+            t.program.pageChosen(page);
         } else if (r < 84) {
             exercise();
         } else if (r < 90) {
@@ -75,10 +75,10 @@ private:
             aid();
         } else if (r < 96) {
             note("sound switch");
-            t.program.sound().BitBtn_SoundClick();
+            t.program.sound().boardSwitchPressed();
         } else {
             note("frame click");
-            t.program.FormClick();
+            t.program.clientAreaClicked();
         }
         note("  done at depth " + std::to_string(t.clock.depth()));
     }
@@ -146,19 +146,19 @@ private:
         note("aid " + std::to_string(which));
         switch (which) {
         case 0:
-            t.program.Hilfe1Click();
+            t.program.helpPressed();
             break;
         case 1:
-            aids.Label_01MouseMove(between(1, 66));
+            aids.placeHovered(between(1, 66));
             break;
         case 2:
-            aids.Label_01MouseLeave();
+            aids.placeLeft();
             break;
         case 3:
-            aids.CheckBox_Hint_AllowClick(pick(2) == 0);
+            aids.setHintsAllowed(pick(2) == 0);
             break;
         default:
-            pick(2) == 0 ? aids.GrB2Click() : aids.GrB1Click();
+            pick(2) == 0 ? aids.greekFrameClicked() : aids.hebrewFrameClicked();
         }
     }
 
@@ -168,17 +168,17 @@ private:
         const int which = pick(10);
         note("exercise " + std::to_string(which));
         if (which == 0)
-            ex.Button_Uebung1Click();
+            ex.startPressed();
         else if (which < 7)
-            ex.Panel_Buch3_1Click(between(1, 7));
+            ex.offerChosen(between(1, 7));
         else if (which == 7)
-            pick(2) == 0 ? ex.RadioButton1Click() : ex.RadioButton2Click();
+            pick(2) == 0 ? ex.tenTasksChosen() : ex.twentyTasksChosen();
         else if (which == 8)
-            pick(2) == 0 ? ex.RadioButton3Click() : ex.RadioButton4Click();
+            pick(2) == 0 ? ex.normalChosen() : ex.harderChosen();
         else if (pick(4) == 0)
             ex.setTimeLimit(kTimeLimits[static_cast<std::size_t>(between(0, 4))]);
         else
-            ex.CheckBox1Click(pick(2) == 0);
+            ex.setStopWatchShown(pick(2) == 0);
     }
 
     void option() {
@@ -193,10 +193,10 @@ private:
             game().RadioButton_Mi2Click(on);
             break;
         case 2:
-            game().CheckBox_stoppenClick(on);
+            game().setStopTime(on);
             break;
         case 3:
-            game().CheckBox_bewertenClick(on);
+            game().setRating(on);
             break;
         case 4:
             game().RadioButton_SofortCheckClick(on);

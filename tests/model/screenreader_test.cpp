@@ -54,7 +54,7 @@ TEST_F(ScreenReader, TheCheckShowsItsVerdictAndEachOneIsSaid) {
     // A taken place refuses the card.
     t.dropOnPlace(44, 40);
     EXPECT_EQ(said(), Said{"Platz belegt"});
-    t.run([&] { game().Button_StartBuchnamenClick(); }); // stop
+    t.run([&] { game().startBooksPressed(); }); // stop
     EXPECT_EQ(value("Panel_Check"), "nicht geprüft");
     EXPECT_EQ(announced("Panel_Check"), 0); // said, not announced as a control
 }
@@ -78,9 +78,9 @@ TEST_F(ScreenReader, ACardHeldFromTheKeyboardSaysWhereTheCursorIs) {
     EXPECT_EQ(said(), Said{"zurückgelegt"});
 
     // In a writer game the places hold their book cards.
-    t.run([&] { game().Button_StartBuchnamenClick(); }); // stop
-    t.program.PageControl1Change(kHebrewPage);
-    t.run([&] { game().Button_StartSchreibernamenClick(); });
+    t.run([&] { game().startBooksPressed(); }); // stop
+    t.program.pageChosen(kHebrewPage);
+    t.run([&] { game().startWritersPressed(); });
     t.screen.keyDrops.push_back({KeyDrop::To::Place, 0});
     t.run([&] { game().Image_01MouseDown(11, CardKind::Writer); });
     EXPECT_EQ(t.screen.offered.pickedUp, "Schreiber: Jeremia* aufgenommen");
@@ -107,14 +107,14 @@ TEST_F(ScreenReader, APlaceTellsWhatLiesOnItButNotWhatBelongsThereDuringAGame) {
     t.drop(41, 500, 100); // back to the deal area
     EXPECT_EQ(value("Label_42"), "frei");
     // Stopped, the tooltips tell the books for free, and so do the places.
-    t.run([&] { game().Button_StartBuchnamenClick(); });
+    t.run([&] { game().startBooksPressed(); });
     EXPECT_EQ(value("Label_40"), "Matthäus");
     EXPECT_EQ(value("Label_42"), "Lukas");
 }
 
 TEST_F(ScreenReader, AWriterGameIsLaidOnTheBookCards) {
-    t.program.PageControl1Change(kHebrewPage);
-    t.run([&] { game().Button_StartSchreibernamenClick(); });
+    t.program.pageChosen(kHebrewPage);
+    t.run([&] { game().startWritersPressed(); });
     EXPECT_EQ(value("Label_01"), "Genesis");
     EXPECT_EQ(value("Label_02"), "Exodus");
     t.dropOnPlace(1, 1, CardKind::Writer);
@@ -156,8 +156,8 @@ TEST_F(ScreenReader, AFinishedGameIsRatedSaidAndShowsEveryPlacesBook) {
 }
 
 TEST_F(ScreenReader, AFinishedGameWithTheClockSaysItsTime) {
-    game().CheckBox_stoppenClick(true);
-    game().CheckBox_bewertenClick(false);
+    game().setStopTime(true);
+    game().setRating(false);
     t.startBooks();
     t.clock.runFor(75 * 1000);
     for (int n = 40; n <= 66; ++n)
@@ -170,30 +170,30 @@ TEST_F(ScreenReader, AFinishedGameWithTheClockSaysItsTime) {
 
 TEST_F(ScreenReader, TheClockReadsAsATime) {
     EXPECT_EQ(value("Panel_Uhr"), "0:00");
-    game().CheckBox_stoppenClick(true);
+    game().setStopTime(true);
     t.startBooks();
     t.clock.runFor(83 * 1000);
     const SectionState& s = t.program.section(kGreekPage);
     ASSERT_EQ(s.Minutes, 1);
     EXPECT_EQ(value("Panel_Uhr"), "1:" + t.screen["Label_Sekunden"].caption);
-    t.run([&] { game().Button_StartBuchnamenClick(); }); // stop
+    t.run([&] { game().startBooksPressed(); }); // stop
     EXPECT_EQ(value("Panel_Uhr"), "0:00");
 }
 
 TEST_F(ScreenReader, EveryRefusedTabChangeAnnouncesTheNotice) {
     t.startBooks();
-    t.program.PageControl1Change(kExercisePage);
-    t.program.PageControl1Change(kHebrewPage);
+    t.program.pageChosen(kExercisePage);
+    t.program.pageChosen(kHebrewPage);
     EXPECT_EQ(announced("Panel24"), 2);
-    t.program.PageControl1Change(kGreekPage); // the game's own board: no notice
+    t.program.pageChosen(kGreekPage); // the game's own board: no notice
     EXPECT_EQ(announced("Panel24"), 2);
 }
 
 TEST_F(ScreenReader, MaskedBooksReadAsMaskedAndTheWarningIsAnnounced) {
     ExerciseRun& ex = t.program.exercise();
-    t.program.PageControl1Change(kExercisePage);
-    ex.RadioButton4Click(); // harder: more masks
-    t.run([&] { ex.Button_Uebung1Click(); });
+    t.program.pageChosen(kExercisePage);
+    ex.harderChosen(); // harder: more masks
+    t.run([&] { ex.startPressed(); });
     // Whenever a run book is masked it reads as masked, and only then: through the
     // tasks, their timeouts and the pauses that reveal the run.
     int masked = 0;
@@ -209,10 +209,10 @@ TEST_F(ScreenReader, MaskedBooksReadAsMaskedAndTheWarningIsAnnounced) {
     EXPECT_GT(masked, 0);
 
     // The third wrong click of a task warns "Bitte nicht raten!".
-    t.run([&] { ex.Button_Uebung1Click(); });
+    t.run([&] { ex.startPressed(); });
     const int wrong = ex.generator().lastAnswerSlot == 1 ? 2 : 1;
     for (int i = 0; i < 3; ++i) {
-        t.run([&] { ex.Panel_Buch3_1Click(wrong); });
+        t.run([&] { ex.offerChosen(wrong); });
         t.clock.runFor(1000);
     }
     EXPECT_EQ(announced("Panel19"), 1);
@@ -220,10 +220,10 @@ TEST_F(ScreenReader, MaskedBooksReadAsMaskedAndTheWarningIsAnnounced) {
 
 TEST_F(ScreenReader, EachTaskItsAnswersAndTheBlocksResultAreSaid) {
     ExerciseRun& ex = t.program.exercise();
-    t.program.PageControl1Change(kExercisePage);
-    ex.RadioButton1Click(); // ten tasks
+    t.program.pageChosen(kExercisePage);
+    ex.tenTasksChosen(); // ten tasks
     said();
-    t.run([&] { ex.Button_Uebung1Click(); });
+    t.run([&] { ex.startPressed(); });
     // The run as it is shown, the gap and the masked books named.
     auto spokenRun = [&] {
         std::string run;
@@ -238,11 +238,11 @@ TEST_F(ScreenReader, EachTaskItsAnswersAndTheBlocksResultAreSaid) {
     auto gap = [&] { return std::string(bookName(ex.generator().CurrentRun[3])); };
     const TaskGenerator& tasks = ex.generator();
     const int wrong = tasks.lastAnswerSlot == 1 ? 2 : 1;
-    t.run([&] { ex.Panel_Buch3_1Click(wrong); });
+    t.run([&] { ex.offerChosen(wrong); });
     EXPECT_EQ(said(), Said{"falsch, Fehler: 1"});
     const std::string first = gap();
     // Chosen right, the next task follows the pause.
-    t.run([&] { ex.Panel_Buch3_1Click(tasks.lastAnswerSlot); });
+    t.run([&] { ex.offerChosen(tasks.lastAnswerSlot); });
     EXPECT_EQ(said(), (Said{"richtig: " + first, "Aufgabe 2: " + spokenRun()}));
 
     // Left alone, a task runs out of time and its book fills the gap.
@@ -252,7 +252,7 @@ TEST_F(ScreenReader, EachTaskItsAnswersAndTheBlocksResultAreSaid) {
 
     // The last task's end says the block's result as the result display shows it.
     for (int task = 3; task <= 10; ++task) {
-        t.run([&] { ex.Panel_Buch3_1Click(tasks.lastAnswerSlot); });
+        t.run([&] { ex.offerChosen(tasks.lastAnswerSlot); });
         t.clock.runFor(5000);
     }
     t.clock.runFor(5000);

@@ -19,14 +19,14 @@ TEST(SoundEffects, WithADeviceBothSwitchesAreOnAndEachButtonFlipsOnlyItsOwn) {
     EXPECT_EQ(t.screen["BitBtn_Sound2"].caption, "Sound=on");
     EXPECT_TRUE(t.screen["BitBtn_Sound"].enabled);
 
-    s.BitBtn_SoundClick();
+    s.boardSwitchPressed();
     EXPECT_FALSE(s.boardSoundOn());
     EXPECT_TRUE(s.exerciseSoundOn());
     EXPECT_EQ(t.screen["BitBtn_Sound"].caption, "Sound=off");
     EXPECT_EQ(t.screen["BitBtn_Sound2"].caption, "Sound=on");
 
-    s.BitBtn_Sound2Click();
-    s.BitBtn_SoundClick();
+    s.exerciseSwitchPressed();
+    s.boardSwitchPressed();
     EXPECT_TRUE(s.boardSoundOn());
     EXPECT_FALSE(s.exerciseSoundOn());
     EXPECT_EQ(t.screen["BitBtn_Sound"].caption, "Sound=on");
@@ -115,8 +115,8 @@ TEST_P(DeviceAnsweredLate, OnlyTheLastSoundAskedForIsHeldAndLaterOnesPlayAtOnce)
     const bool device = GetParam().devices > 0;
     EXPECT_EQ(t.sound.played, device ? std::vector{Sound::Done} : std::vector<Sound>{});
     s.play(Sound::NewTask);
-    EXPECT_EQ(t.sound.played, (device ? std::vector{Sound::Done, Sound::NewTask}
-                                      : std::vector<Sound>{}));
+    EXPECT_EQ(t.sound.played,
+              (device ? std::vector{Sound::Done, Sound::NewTask} : std::vector<Sound>{}));
 }
 
 INSTANTIATE_TEST_SUITE_P(SoundEffects, DeviceAnsweredLate,
@@ -155,7 +155,7 @@ TEST(SoundEffects, TheFirstAnswerFixesTheDeviceFlag) {
     SoundEffects s(output, screen);
     s.start();
     output.answer(1);
-    s.BitBtn_SoundClick();
+    s.boardSwitchPressed();
     output.answer(0);
     EXPECT_TRUE(s.soundOn());
     EXPECT_FALSE(s.boardSoundOn());

@@ -12,7 +12,7 @@ using test::TestProgram;
 
 TEST(StartUp, TheFrameStandsAsLaidOut) {
     TestProgram t;
-    t.program.FormCreate();
+    t.program.startUp();
     auto& s = t.screen;
     EXPECT_TRUE(t.program.firstPaintPending());
     EXPECT_EQ(s.clientSize, std::make_pair(kClientWidth, kClientHeight));
@@ -47,19 +47,19 @@ TEST(StartUp, TheFrameStandsAsLaidOut) {
 
 TEST(StartUp, OnlyThePauseTimerRunsAfterCreation) {
     TestProgram t;
-    t.program.FormCreate();
-    for (TimerId id : {TimerId::Timer_heb, TimerId::Timer_gri, TimerId::Timer1,
-                       TimerId::Timer_HintControl, TimerId::Timer_Uebungen, TimerId::ListTimer})
+    t.program.startUp();
+    for (TimerId id : {TimerId::HebrewClock, TimerId::GreekClock, TimerId::Blink, TimerId::HintRest,
+                       TimerId::StopWatch, TimerId::Ticker})
         EXPECT_FALSE(t.clock.isEnabled(id)) << static_cast<int>(id);
-    EXPECT_TRUE(t.clock.isEnabled(TimerId::PauseTimer));
-    EXPECT_EQ(t.clock.interval(TimerId::Timer1), timings::kBlinkMs);
-    EXPECT_EQ(t.clock.interval(TimerId::Timer_HintControl), timings::kHintRestMs);
+    EXPECT_TRUE(t.clock.isEnabled(TimerId::Pause));
+    EXPECT_EQ(t.clock.interval(TimerId::Blink), timings::kBlinkMs);
+    EXPECT_EQ(t.clock.interval(TimerId::HintRest), timings::kHintRestMs);
 }
 
 TEST(StartUp, DealAreaPicturesFollowTheDayOfTheMonth) {
     for (int day = 1; day <= 31; ++day) {
         TestProgram t(1, day);
-        t.program.FormCreate();
+        t.program.startUp();
         const bool shown = day % 3 != 1;
         EXPECT_EQ(t.screen["Image_BG91"].visible, shown) << day;
         EXPECT_EQ(t.screen["Image_BG92"].visible, shown) << day;
@@ -68,14 +68,14 @@ TEST(StartUp, DealAreaPicturesFollowTheDayOfTheMonth) {
 
 TEST(StartUp, TheStartUpSoundPlaysAtTheFirstPaintOnly) {
     TestProgram t;
-    t.program.FormCreate();
+    t.program.startUp();
     EXPECT_TRUE(t.sound.played.empty());
-    t.program.FormPaint();
-    t.program.FormPaint(); // minimised and restored
+    t.program.windowPainted();
+    t.program.windowPainted(); // minimised and restored
     t.program.setListOpen(true);
-    t.program.FormPaint();
+    t.program.windowPainted();
     t.program.setListOpen(false);
-    t.program.FormPaint(); // after the book list closed
+    t.program.windowPainted(); // after the book list closed
     EXPECT_EQ(t.sound.played, std::vector{Sound::StartUp});
     EXPECT_FALSE(t.program.firstPaintPending());
     EXPECT_TRUE(t.screen["Image8"].fillsClientArea);
@@ -83,13 +83,13 @@ TEST(StartUp, TheStartUpSoundPlaysAtTheFirstPaintOnly) {
 
 TEST(StartUp, AFirstPaintWhileTheListIsOpenWaitsWithTheSound) {
     TestProgram t;
-    t.program.FormCreate();
+    t.program.startUp();
     t.program.setListOpen(true);
-    t.program.FormPaint();
+    t.program.windowPainted();
     EXPECT_TRUE(t.sound.played.empty());
     EXPECT_FALSE(t.screen.mainWindowEnabled);
     t.program.setListOpen(false);
-    t.program.FormPaint();
+    t.program.windowPainted();
     EXPECT_TRUE(t.screen.mainWindowEnabled);
     EXPECT_EQ(t.sound.played, std::vector{Sound::StartUp});
 }
@@ -105,13 +105,13 @@ TEST(Frame, ClicksOnThePictureTheClientAreaAndClickToggleTheBackground) {
     TestProgram t;
     t.start();
     EXPECT_TRUE(t.program.image8Visible());
-    t.program.Image8Click();
+    t.program.backgroundClicked();
     EXPECT_FALSE(t.screen["Image8"].visible);
-    t.program.FormClick();
+    t.program.clientAreaClicked();
     EXPECT_TRUE(t.screen["Image8"].visible);
-    t.program.Label3Click();
+    t.program.clickLabelClicked();
     EXPECT_FALSE(t.screen["Image8"].visible);
-    t.program.Label3Click();
+    t.program.clickLabelClicked();
     EXPECT_TRUE(t.screen["Image8"].visible);
 }
 
@@ -123,7 +123,7 @@ TEST(Frame, EndingWaitsForARunningPause) {
         t.program.pause().PauseMs(469);
         endedBeforeHandlerEnd = t.clock.ended();
     });
-    t.clock.at(200, [&] { t.program.Beenden1Click(); });
+    t.clock.at(200, [&] { t.program.endChosen(); });
     t.clock.at(300, [&] { endedInsidePause = t.clock.ended(); });
     t.clock.runUntil(1000);
     EXPECT_FALSE(endedInsidePause);
@@ -134,7 +134,7 @@ TEST(Frame, EndingWaitsForARunningPause) {
 TEST(Frame, EndingOutsideAPauseEndsAtOnce) {
     TestProgram t;
     t.start();
-    t.clock.at(10, [&] { t.program.Beenden1Click(); });
+    t.clock.at(10, [&] { t.program.endChosen(); });
     t.clock.runUntil(10);
     EXPECT_TRUE(t.clock.ended());
 }

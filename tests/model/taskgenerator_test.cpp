@@ -67,7 +67,7 @@ TEST_F(Generator, EveryTaskKeepsItsRules) {
             gen.startBlock();
             std::set<int> starts;
             for (int task = 1; task <= 20; ++task) {
-                gen.NextTask();
+                gen.nextTask();
                 const int s = start();
                 const int gap = s + 2;
                 ASSERT_EQ(gen.TaskCount, task);
@@ -139,7 +139,7 @@ TEST_F(Generator, TheDigitRule) {
                           Case{58, true, false, true}, Case{60, true, false, true}}) {
         for (int i = 0; i < 30; ++i) {
             gen.HardMode = c.hard;
-            gen.ShowRun(c.start);
+            gen.showRun(c.start);
             if (c.before) {
                 EXPECT_EQ(caption("Panel_Buch2"), "***") << c.start;
             }
@@ -151,7 +151,7 @@ TEST_F(Generator, TheDigitRule) {
     // Gap 60 "1.Petrus" in normal mode: the following book is never masked.
     gen.HardMode = 0;
     for (int i = 0; i < 50; ++i) {
-        gen.ShowRun(58);
+        gen.showRun(58);
         EXPECT_EQ(caption("Panel_Buch4"), "2.Petrus");
     }
 }
@@ -159,7 +159,7 @@ TEST_F(Generator, TheDigitRule) {
 TEST_F(Generator, StartOneOffersFromItsFewCandidatesAndFromAllOfThem) {
     std::set<int> wrong;
     for (int i = 0; i < 100; ++i) {
-        gen.ShowOffers(gen.ShowRun(1));
+        gen.showOffers(gen.showRun(1));
         for (int slot = 1; slot <= 7; ++slot) {
             const int b = gen.lastOffers[static_cast<std::size_t>(slot)];
             if (slot == gen.lastAnswerSlot)
@@ -175,13 +175,13 @@ TEST_F(Generator, StartOneOffersFromItsFewCandidatesAndFromAllOfThem) {
 TEST_F(Generator, ARepetitionComesBackOnceAtItsTaskNumber) {
     // Task 1 is answered wrongly and is to come back as task 3.
     gen.startBlock();
-    gen.NextTask();
+    gen.nextTask();
     const int repeated = start();
     gen.RepeatRun = gen.CurrentRun;
     gen.RepeatAtTask = 3;
     std::vector<int> drawn{repeated};
     for (int task = 2; task <= 20; ++task) {
-        gen.NextTask();
+        gen.nextTask();
         if (task == 3)
             EXPECT_EQ(start(), repeated);
         else
@@ -195,7 +195,7 @@ TEST_F(Generator, ARepetitionComesBackOnceAtItsTaskNumber) {
     gen.startBlock();
     drawn.clear();
     for (int task = 1; task <= 20; ++task) {
-        gen.NextTask();
+        gen.nextTask();
         drawn.push_back(start());
     }
     EXPECT_NE(drawn[2], repeated);
@@ -210,13 +210,13 @@ TEST_F(Generator, ARepetitionPendingAtABlocksEndComesBackInTheNext) {
     // repetition waits for the next block's task 5.
     gen.startBlock();
     for (int task = 1; task <= 4; ++task)
-        gen.NextTask();
+        gen.nextTask();
     const int repeated = start();
     gen.RepeatRun = gen.CurrentRun;
     gen.RepeatAtTask = 5;
     gen.startBlock();
     for (int task = 1; task <= 5; ++task)
-        gen.NextTask();
+        gen.nextTask();
     EXPECT_EQ(start(), repeated);
 }
 
@@ -224,8 +224,8 @@ TEST_F(Generator, EveryTaskStartsItsStopWatch) {
     int started = 0;
     gen.setTaskShown([&] { ++started; });
     gen.startBlock();
-    gen.NextTask();
-    gen.NextTask();
+    gen.nextTask();
+    gen.nextTask();
     EXPECT_EQ(started, 2);
     EXPECT_EQ(random.reseeds, 2); // afresh before every task
 }

@@ -16,8 +16,8 @@ struct TestProgram {
 
     // Creation and first paint, as the program starts.
     void start() {
-        program.FormCreate();
-        program.FormPaint();
+        program.startUp();
+        program.windowPainted();
     }
 
     // An event that runs to its end, pauses included.
@@ -26,10 +26,10 @@ struct TestProgram {
         clock.runFor(0);
     }
     void startBooks() {
-        run([&] { program.board().Button_StartBuchnamenClick(); });
+        run([&] { program.board().startBooksPressed(); });
     }
     void startWriters() {
-        run([&] { program.board().Button_StartSchreibernamenClick(); });
+        run([&] { program.board().startWritersPressed(); });
     }
     // A press on a card that drops it at (x, y) or onto a place.
     void drop(int book, int x, int y, CardKind kind = CardKind::Book) {

@@ -263,8 +263,8 @@ void FirstFrameTest::whatTheModelAsksOfALateControlReachesIt() {
     // the program as it starts, once with every control there from the start.
     auto startUp = [](ProgramHost& host) {
         host.create();
-        host.program().aids().CheckBox_Hint_AllowClick(false); // every place's tooltip
-        host.program().Image1Click();                          // the exercise's backdrop
+        host.program().aids().setHintsAllowed(false); // every place's tooltip
+        host.program().coverPictureClicked();         // the exercise's backdrop
     };
     ProgramHost late;
     startUp(late);

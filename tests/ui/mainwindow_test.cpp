@@ -250,7 +250,7 @@ void MainWindowTest::backgroundTogglesByClicks() {
     // A click on a control lying on the client area is no click on the client area.
     click(w.clientArea(), QPoint(w.clientArea()->width() - 2, 650));
     QVERIFY(background->isVisible());
-    m_host->program().Label3Click();
+    m_host->program().clickLabelClicked();
     QVERIFY(!background->isVisible());
 }
 

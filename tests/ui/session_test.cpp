@@ -129,13 +129,13 @@ void SessionTest::browseTheBookList() {
     bool browsed = false;
     QTimer::singleShot(0, this, [&] {
         QVERIFY(QTest::qWaitFor([&] { return list.listFilled(); }));
-        list.UpDown1Arrow(true);
-        list.ListBox1Click(3);
-        list.TickerStartClick();
+        list.upDownStepped(true);
+        list.entryChosen(3);
+        list.tickerPressed();
         QTest::qWait(2 * mavu::timings::kListTickerMs);
-        list.TickerStartClick();
+        list.tickerPressed();
         browsed = true;
-        list.returnClick();
+        list.returnPressed();
     });
     click(mavu::program::control::kHelpButton);
     QVERIFY(browsed);
@@ -148,11 +148,11 @@ void SessionTest::playAnExerciseBlock() {
     showPage(mavu::kExercisePage);
     m_host->mainWindow().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&m_host->mainWindow()));
-    program.Image1Click();
-    program.Panel23Click();
+    program.coverPictureClicked();
+    program.coverPanelClicked();
     click(control::kInstructionsButton);
     click(control::kStopWatchShown);
-    exercise.RadioButton1Click(); // a block of ten
+    exercise.tenTasksChosen(); // a block of ten
     click(control::kStartButton);
     QVERIFY(exercise.blockRunning());
     for (int task = 1; task <= 10; ++task) {
@@ -182,10 +182,10 @@ void SessionTest::aWholeSessionFindsEveryControlItAsksFor() {
          {board::kMixStacked, board::kMixSideBySide, board::kStopTime, board::kRating,
           board::kCheckAtEnd, board::kCheckImmediately})
         click(option);
-    program.aids().Image_94Click();
-    program.aids().Image_BG91Click();
-    program.aids().Image_95Click();
-    program.aids().Image_BG92Click();
+    program.aids().hebrewPlacesPictureClicked();
+    program.aids().hebrewDealPictureClicked();
+    program.aids().greekPlacesPictureClicked();
+    program.aids().greekDealPictureClicked();
     click(mavu::sound::control::kBoardSoundSwitch);
     click(mavu::sound::control::kBoardSoundSwitch);
 
@@ -196,12 +196,12 @@ void SessionTest::aWholeSessionFindsEveryControlItAsksFor() {
     // The reading pages, each in turn, and the notes window.
     showPage(mavu::kInformationPage);
     for (int page : {1, 2, 3, 0})
-        program.PageControl2Change(page);
+        program.readingPageChosen(page);
     QTimer::singleShot(0, m_host->notes(), [&] {
         QVERIFY(QTest::qWaitForWindowExposed(m_host->notes()));
         m_host->notes()->close();
     });
-    program.Hinweise1Click();
+    program.notesChosen();
 
     playAnExerciseBlock();
 
@@ -213,8 +213,8 @@ void SessionTest::aWholeSessionFindsEveryControlItAsksFor() {
     click(board::kStartBooks);
     main.showNormal();
     QTRY_VERIFY(!main.isMaximized());
-    program.FormClick();
-    program.FormClick();
+    program.clientAreaClicked();
+    program.clientAreaClicked();
 
     QVERIFY2(g_missing.isEmpty(), qPrintable(g_missing.join(QLatin1Char('\n'))));
 }
