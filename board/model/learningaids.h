@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/model/boardgame.h"
+#include "catalogue/model/catalogue.h"
 #include "platform/model/platform.h"
 
 #include <array>
@@ -51,8 +52,8 @@ private:
 
     Platform m_platform;
     BoardGame& m_game;
-    std::array<bool, 67> m_hintCounted{}; // HintCounted, by place
-    std::array<bool, 67> m_toolTipOn{};
+    PerBook<bool> m_hintCounted{}; // HintCounted, by place
+    PerBook<bool> m_toolTipOn{};
     int m_lastHintPlace = 0;   // LastHintPlace
     bool m_hintAllowed = true; // "Hint on"
     std::array<bool, kPictureCount> m_shown{true, true, true, true};

@@ -3,7 +3,7 @@
 namespace mavu {
 namespace {
 
-constexpr std::array<std::string_view, kBookCount + 1> kBookNames = {
+constexpr PerBook<std::string_view> kBookNames = {
     "0",
     "Genesis",
     "Exodos",
@@ -73,7 +73,7 @@ constexpr std::array<std::string_view, kBookCount + 1> kBookNames = {
     "Offenbarung",
 };
 
-constexpr std::array<std::string_view, kBookCount + 1> kWriterNames = {
+constexpr PerBook<std::string_view> kWriterNames = {
     " ",        "Moses*",     "Moses",          "Moses",        "Moses",      "Moses",
     "Josua",    "Samuel",     "Samuel",         "Samuel,Gad..", "Gad,Nathan", "Jeremia",
     "Jeremia",  "Esra*",      "Esra*",          "Esra",         "Nehemia",    "Mordechai",
@@ -127,8 +127,8 @@ bool isBook(int book) {
 
 } // namespace
 
-const std::array<std::string_view, kBookCount + 1> BookNames = kBookNames;
-const std::array<std::string_view, kBookCount + 1> WriterNames = kWriterNames;
+const PerBook<std::string_view> BookNames = kBookNames;
+const PerBook<std::string_view> WriterNames = kWriterNames;
 
 std::string_view bookName(int book) {
     return isBook(book) ? kBookNames[book] : kBookNames[0];

@@ -12,6 +12,10 @@ inline constexpr int kBookCount = 66;
 inline constexpr int kLastHebrewBook = 39;
 inline constexpr int kFirstGreekBook = 40;
 
+// One T for each book, or each place, by its number 1 to 66; entry 0 is unused, so
+// that a book's number indexes it as it stands.
+template <class T> using PerBook = std::array<T, kBookCount + 1>;
+
 // Capacities of the name tables, in characters (an umlaut is one character).
 inline constexpr std::size_t kBookNameCapacity = 17;
 inline constexpr std::size_t kWriterNameCapacity = 14;
@@ -39,8 +43,8 @@ struct SectionBounds {
 };
 
 // Entry 0 of both tables is no book: "0" and a blank.
-extern const std::array<std::string_view, kBookCount + 1> BookNames;
-extern const std::array<std::string_view, kBookCount + 1> WriterNames;
+extern const PerBook<std::string_view> BookNames;
+extern const PerBook<std::string_view> WriterNames;
 
 // The lookups take 0..66 and never fail.
 std::string_view bookName(int book);

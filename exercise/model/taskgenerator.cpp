@@ -139,7 +139,7 @@ TaskGenerator::Run TaskGenerator::showRun(int start) {
 void TaskGenerator::showOffers(const Run& run) {
     Random& random = m_platform.random;
     lastAnswerSlot = 1 + random.r(kOffers);
-    std::array<bool, 67> barred{};
+    PerBook<bool> barred{};
     for (int book : kExcluded)
         barred[static_cast<std::size_t>(book)] = true;
     for (int k = 1; k <= kRunLength; ++k)

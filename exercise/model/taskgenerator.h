@@ -2,6 +2,7 @@
 // out, some neighbours masked by difficulty, and seven books offered for the gap.
 #pragma once
 
+#include "catalogue/model/catalogue.h"
 #include "exercise/model/exercisecontrols.h"
 #include "platform/model/platform.h"
 
@@ -43,7 +44,7 @@ public:
 
     // State, as the exercise run reads and writes it.
     std::uint8_t HardMode = 0;
-    std::array<bool, 67> UsedStarts{};
+    PerBook<bool> UsedStarts{};
     std::uint8_t DrawCount = 255;
     std::uint16_t TaskCount = 0;
     Run CurrentRun{};
