@@ -15,6 +15,9 @@ namespace control = exercise::control;
 
 constexpr std::string_view kReset = "00,0 sec";
 constexpr std::string_view kStartCaption = "Start Übung";
+constexpr std::string_view kMasked = "***";
+constexpr std::string_view kMaskedSpoken = "verdeckt"; // what a screen reader reads for it
+constexpr std::string_view kGapSpoken = "Lücke";
 constexpr int kBlockShort = 10;
 constexpr int kBlockLong = 20;
 
@@ -23,16 +26,7 @@ constexpr int kBlockLong = 20;
 ExerciseRun::ExerciseRun(Platform platform, PacedPause& pause, SoundEffects& sound, const int& page,
                          std::function<void()> showBackground)
     : m_platform(platform), m_pause(pause), m_sound(sound), m_page(page),
-      m_showBackground(std::move(showBackground)), m_generator(platform) {
-    m_generator.setTaskShown([this] {
-        m_stopWatch = 0;
-        m_taskOpen = true;
-        for (int slot = 1; slot <= TaskGenerator::kOffers; ++slot)
-            m_offers[static_cast<std::size_t>(slot)] =
-                std::string(bookName(m_generator.lastOffers[static_cast<std::size_t>(slot)]));
-        m_platform.loop.setEnabled(TimerId::StopWatch, true);
-    });
-}
+      m_showBackground(std::move(showBackground)), m_generator(platform.random) {}
 
 std::string ExerciseRun::formatTenths(int tenths) {
     return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " sec";
@@ -51,7 +45,7 @@ std::string ExerciseRun::averageText(double tenths) {
 
 void ExerciseRun::start() {
     Screen& screen = m_platform.screen;
-    for (int slot = 1; slot <= TaskGenerator::kOffers; ++slot)
+    for (int slot = 1; slot <= Task::kOffers; ++slot)
         screen.setCaption(control::offerPanel(slot), "");
     m_platform.loop.setEnabled(TimerId::StopWatch, false);
     screen.setCaption(control::kStopWatch, kReset);
@@ -59,8 +53,8 @@ void ExerciseRun::start() {
     screen.setChecked(control::kStopWatchShown, false);
     m_showStopWatch = false;
     screen.setVisible(control::kWrongNotice, false);
-    m_generator.DrawCount = 255;
-    m_generator.TaskCount = 0;
+    m_generator.startBlock();
+    m_task = Task{};
 }
 
 void ExerciseRun::startPressed() {
@@ -74,7 +68,6 @@ void ExerciseRun::startPressed() {
     }
     ++m_block;
     m_blockLength = m_tenTasks ? kBlockShort : kBlockLong;
-    m_generator.HardMode = m_normal ? 0 : 1;
     m_blockRunning = true;
     screen.setCaption(control::kStartButton, "Stop");
     m_generator.startBlock();
@@ -86,7 +79,7 @@ void ExerciseRun::startPressed() {
     m_wrongClicks = 0;
     m_completed = 0;
     m_wrongInBlock = m_timeoutsInBlock = 0;
-    m_generator.nextTask();
+    nextTask();
     if (m_sound.exerciseSoundOn())
         m_sound.play(Sound::NewTask);
     screen.setEnabled(control::kOffers, true);
@@ -96,7 +89,7 @@ void ExerciseRun::startPressed() {
 
 void ExerciseRun::stopBlock() {
     Screen& screen = m_platform.screen;
-    m_generator.clearRunPanels();
+    clearRunPanels();
     m_blockRunning = false;
     m_taskOpen = false;
     screen.setCaption(control::kStartButton, kStartCaption);
@@ -107,7 +100,7 @@ void ExerciseRun::stopBlock() {
 }
 
 void ExerciseRun::offerChosen(int slot) {
-    if (slot < 1 || slot > TaskGenerator::kOffers)
+    if (slot < 1 || slot > Task::kOffers)
         return;
     Screen& screen = m_platform.screen;
     screen.setVisible(control::kWrongNotice, false);
@@ -115,7 +108,7 @@ void ExerciseRun::offerChosen(int slot) {
     if (!m_taskOpen)
         return;
     std::string& caption = m_offers[static_cast<std::size_t>(slot)];
-    const std::string gap(bookName(m_generator.CurrentRun[3]));
+    const std::string gap(bookName(m_task.gap()));
     if (caption == gap) {
         screen.say("richtig: " + gap);
         caption.clear();
@@ -136,9 +129,7 @@ void ExerciseRun::offerChosen(int slot) {
         screen.announce(control::kWrongNotice);
     }
     ++m_wrongClicks;
-    m_generator.RepeatRun = m_generator.CurrentRun;
-    m_generator.RepeatAtTask =
-        static_cast<std::uint8_t>(m_generator.TaskCount + 2 + m_platform.random.r(3));
+    m_generator.repeatAt(m_task.run, m_task.number + 2 + m_platform.random.r(3));
     if (m_sound.exerciseSoundOn()) {
         m_sound.play(Sound::Wrong);
         m_pause.PauseMs(timings::kWrongOfferPauseMs);
@@ -157,11 +148,9 @@ void ExerciseRun::stopWatchTick() {
         ++m_timeoutsInBlock;
         // Comes back one to three tasks later, counted from this task as a wrong
         // click's repetition is.
-        m_generator.RepeatRun = m_generator.CurrentRun;
-        m_generator.RepeatAtTask =
-            static_cast<std::uint8_t>(m_generator.TaskCount + 1 + m_platform.random.r(3));
+        m_generator.repeatAt(m_task.run, m_task.number + 1 + m_platform.random.r(3));
         showErrors();
-        const std::string gap(bookName(m_generator.CurrentRun[3]));
+        const std::string gap(bookName(m_task.gap()));
         m_platform.screen.say("Zeit abgelaufen: " + gap +
                               ", Fehler: " + std::to_string(m_errorCount));
         finishTask(gap);
@@ -174,15 +163,15 @@ void ExerciseRun::finishTask(const std::string& name) {
     ++m_completed;
     m_platform.loop.setEnabled(TimerId::StopWatch, false);
     m_totalTime += m_stopWatch;
-    m_averageTime = m_generator.TaskCount > 0 ? double(m_totalTime) / m_generator.TaskCount : 0;
+    m_averageTime = m_task.number > 0 ? double(m_totalTime) / m_task.number : 0;
     m_averageShown = averageText(m_averageTime);
     screen.setCaption(control::kAverageTime, m_averageShown);
-    screen.setCaption(control::runPanel(2), bookName(m_generator.CurrentRun[2]));
-    screen.setCaption(control::runPanel(4), bookName(m_generator.CurrentRun[4]));
+    screen.setCaption(control::runPanel(2), bookName(m_task.run[2]));
+    screen.setCaption(control::runPanel(4), bookName(m_task.run[4]));
     screen.setCaption(control::runPanel(3), name);
 
     const int block = m_block;
-    bool finished = m_generator.TaskCount >= m_blockLength;
+    bool finished = m_task.number >= m_blockLength;
     if (!finished) {
         m_sound.play(Sound::Done);
         m_pause.PauseMs(timings::kTaskSolvedPauseMs);
@@ -190,12 +179,12 @@ void ExerciseRun::finishTask(const std::string& name) {
         if (block != m_block)
             return; // stopped and a new block started meanwhile: that one goes on alone
         if (m_blockRunning) {
-            m_generator.nextTask();
+            nextTask();
             if (m_sound.exerciseSoundOn())
                 m_sound.play(Sound::NewTask);
         }
         m_wrongClicks = 0;
-        if (m_generator.TaskCount == 4 && m_instructionsShown) {
+        if (m_task.number == 4 && m_instructionsShown) {
             m_instructionsShown = false;
             screen.setVisible(control::kInstructions, false);
             screen.setVisible(control::kInstructionsShadow, false);
@@ -252,14 +241,13 @@ void ExerciseRun::twentyTasksChosen() {
     m_platform.screen.setCaption(control::kBlockTitle, "20 Übungsaufgaben");
 }
 
+// The difficulty holds from the next task on, also in a running block.
 void ExerciseRun::normalChosen() {
     m_normal = true;
-    m_generator.HardMode = 0;
 }
 
 void ExerciseRun::harderChosen() {
     m_normal = false;
-    m_generator.HardMode = 1;
 }
 
 void ExerciseRun::setStopWatchShown(bool checked) {
@@ -281,9 +269,57 @@ void ExerciseRun::instructionsPressed() {
                       m_instructionsShown ? "Anleitung on" : "Anleitung off");
 }
 
+void ExerciseRun::nextTask() {
+    m_task = m_generator.next(!m_normal);
+    Screen& screen = m_platform.screen;
+    screen.setCaption(control::kTaskCount, std::to_string(m_task.number));
+    clearRunPanels();
+    for (int k = 1; k <= Task::kRunLength; ++k) {
+        if (k == Task::kGapPosition)
+            continue; // the gap stays empty
+        if (m_task.isMasked(k)) {
+            screen.setCaption(control::runPanel(k), kMasked);
+            screen.setAccessibleValue(control::runPanel(k), kMaskedSpoken);
+        } else {
+            screen.setCaption(control::runPanel(k),
+                              bookName(m_task.run[static_cast<std::size_t>(k)]));
+        }
+    }
+    screen.setVisible(control::kRunLeftEnd, m_task.start() != 1);
+    screen.setVisible(control::kRunRightEnd, true);
+    // Said before the offers are written, so that an offer with the focus is read
+    // after the task it belongs to.
+    screen.say("Aufgabe " + std::to_string(m_task.number) + ": " + spokenRun());
+    for (int slot = 1; slot <= Task::kOffers; ++slot) {
+        const std::string_view book = bookName(m_task.offers[static_cast<std::size_t>(slot)]);
+        screen.setCaption(control::offerPanel(slot), book);
+        m_offers[static_cast<std::size_t>(slot)] = std::string(book);
+    }
+    m_stopWatch = 0;
+    m_taskOpen = true;
+    m_platform.loop.setEnabled(TimerId::StopWatch, true);
+}
+
+std::string ExerciseRun::spokenRun() const {
+    std::string text;
+    for (int k = 1; k <= Task::kRunLength; ++k) {
+        text += k == 1 ? "" : ", ";
+        text += k == Task::kGapPosition ? std::string(kGapSpoken)
+                : m_task.isMasked(k)
+                    ? std::string(kMaskedSpoken)
+                    : std::string(bookName(m_task.run[static_cast<std::size_t>(k)]));
+    }
+    return text;
+}
+
+void ExerciseRun::clearRunPanels() {
+    for (int k = 1; k <= Task::kRunLength; ++k)
+        m_platform.screen.setCaption(control::runPanel(k), "");
+}
+
 void ExerciseRun::pageShown() {
     if (!m_blockRunning)
-        m_generator.clearRunPanels();
+        clearRunPanels();
 }
 
 } // namespace mavu

@@ -53,7 +53,12 @@ public:
     // The average: at most three significant digits, no trailing zeros, " sec".
     static std::string averageText(double tenths);
 
-    TaskGenerator& generator() { return m_generator; }
+    // The task shown, or the last one of the block.
+    const Task& task() const { return m_task; }
+    const TaskGenerator& generator() const { return m_generator; }
+    // The run of the task shown, as a screen reader reads it: its books in order,
+    // "Lücke" for the gap and "verdeckt" for a masked book.
+    std::string spokenRun() const;
     bool blockRunning() const { return m_blockRunning; }
     int errorCount() const { return m_errorCount; }
     int stopWatch() const { return m_stopWatch; }
@@ -71,7 +76,9 @@ private:
     // The average in tenths that the pause between tasks takes its length from.
     int pauseTenths() const;
     void showErrors();
-    std::string offerCaption(int slot) const;
+    // Chooses the next task of the block and shows it, its stop-watch started.
+    void nextTask();
+    void clearRunPanels();
 
     Platform m_platform;
     PacedPause& m_pause;
@@ -79,6 +86,7 @@ private:
     const int& m_page;
     std::function<void()> m_showBackground;
     TaskGenerator m_generator;
+    Task m_task;
 
     bool m_blockRunning = false;     // BlockRunning
     std::uint8_t m_blockLength = 20; // BlockLength

@@ -1,5 +1,6 @@
 // The exercise's tasks: a run of five consecutive books with the middle one left
 // out, some neighbours masked by difficulty, and seven books offered for the gap.
+// The generator chooses them; showing a task is the exercise's.
 #pragma once
 
 #include "catalogue/model/catalogue.h"
@@ -8,64 +9,59 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <string>
 
 namespace mavu {
 
+// One task as it is chosen.
+struct Task {
+    static constexpr int kRunLength = exercise::control::kRunLength;
+    static constexpr int kOffers = exercise::control::kOfferCount;
+    static constexpr int kGapPosition = 3;
+    using Run = std::array<int, kRunLength + 1>; // books of run positions 1..5; entry 0 unused
+
+    int number = 0;                        // within its block, from 1; 0 before the first
+    Run run{};                             // the gap's book at position 3
+    int hidePattern = 0;                   // what the difficulty drew, 1..14
+    unsigned masked = 0;                   // the masked run positions, as bits 1..5
+    std::array<int, kOffers + 1> offers{}; // books of offer slots 1..7; entry 0 unused
+    int answerSlot = 0;                    // the slot that offers the gap's book
+
+    int start() const { return run[1]; }
+    int gap() const { return run[kGapPosition]; }
+    bool isMasked(int position) const { return (masked >> position) & 1u; }
+};
+
 class TaskGenerator {
 public:
-    using Run = std::array<int, 6>; // books of run positions 1..5; entry 0 unused
-
-    TaskGenerator(Platform platform);
-
-    // Counts, chooses and shows the next task, then starts its stop-watch.
-    void nextTask();
-    // Writes run positions 1, 2, 4 and 5 and the stubs; returns the run.
-    Run showRun(int start);
-    // Writes the seven offers for a run.
-    void showOffers(const Run& run);
-    void clearRunPanels();
+    explicit TaskGenerator(Random& random) : m_random(random) {}
 
     // A block starts: every start may be drawn afresh, and the count begins at 0.
-    void startBlock() {
-        DrawCount = 255;
-        TaskCount = 0;
-    }
-    // What starts the stop-watch of a task that has just been shown.
-    void setTaskShown(std::function<void()> started) { m_taskShown = std::move(started); }
+    void startBlock();
+    // Chooses the block's next task, from a fresh seed: a start not drawn yet in
+    // this set of starts, or the run due to come back at this task number.
+    Task next(bool hard);
+    // The task with this run comes back as task `atTask` of this block, or of the
+    // next block that reaches that number.
+    void repeatAt(const Task::Run& run, int atTask);
+    // The run that is due to come back, and at which task number (0: none).
+    const Task::Run& pendingRun() const { return m_repeatRun; }
+    int pendingAt() const { return m_repeatAtTask; }
 
-    // The run of the task shown, as a screen reader reads it: its books in order,
-    // "Lücke" for the gap and "verdeckt" for a masked book.
-    std::string spokenRun() const;
+    // A task with the run from `start`: its masks and its offers drawn.
+    Task taskFrom(int start, bool hard);
 
     // The masked run positions of a hide pattern, as bits 1..5.
     static unsigned maskOf(int hidePattern);
 
-    // State, as the exercise run reads and writes it.
-    std::uint8_t HardMode = 0;
-    PerBook<bool> UsedStarts{};
-    std::uint8_t DrawCount = 255;
-    std::uint16_t TaskCount = 0;
-    Run CurrentRun{};
-    Run RepeatRun{};
-    std::uint8_t RepeatAtTask = 0;
-
-    // What the last task showed, for the tests.
-    int lastHidePattern = 0;
-    int lastAnswerSlot = 0;
-    std::array<int, 8> lastOffers{}; // books of offer slots 1..7
-
-    static constexpr int kRunLength = exercise::control::kRunLength;
-    static constexpr int kOffers = 7;
     static constexpr int kLastStart = 60;
 
 private:
-    void maskRunPanel(int position);
-
-    Platform m_platform;
-    std::array<bool, 6> m_masked{}; // run positions 1..5 of the task shown
-    std::function<void()> m_taskShown;
+    Random& m_random;
+    PerBook<bool> m_usedStarts{};
+    std::uint8_t m_drawCount = 255; // a fresh set of starts is due
+    std::uint16_t m_taskCount = 0;
+    Task::Run m_repeatRun{};
+    std::uint8_t m_repeatAtTask = 0;
 };
 
 } // namespace mavu

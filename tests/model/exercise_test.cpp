@@ -41,8 +41,9 @@ struct Exercise : ::testing::Test {
         t.program.pageChosen(kExercisePage);
     }
     ExerciseRun& ex() { return t.program.exercise(); }
-    TaskGenerator& gen() { return ex().generator(); }
-    int rightSlot() { return gen().lastAnswerSlot; }
+    const TaskGenerator& gen() { return ex().generator(); }
+    const Task& task() { return ex().task(); }
+    int rightSlot() { return task().answerSlot; }
     int wrongSlot() { return rightSlot() == 1 ? 2 : 1; }
     void at(int delay, std::function<void()> event) { t.clock.after(delay, std::move(event)); }
     void press() { ex().startPressed(); }
@@ -65,9 +66,9 @@ TEST_F(Exercise, AWholeTenTaskBlock) {
     EXPECT_TRUE(t.screen["Panel19"].visible);
     EXPECT_EQ(ex().errorCount(), 3);
     EXPECT_EQ(shown("Label_Cnt_Fehler"), "3");
-    EXPECT_GE(gen().RepeatAtTask, 3);
-    EXPECT_LE(gen().RepeatAtTask, 5);
-    const std::string gap(bookName(gen().CurrentRun[3]));
+    EXPECT_GE(gen().pendingAt(), 3);
+    EXPECT_LE(gen().pendingAt(), 5);
+    const std::string gap(bookName(task().run[3]));
     at(0, [&] { ex().offerChosen(rightSlot()); });
     at(10, [&] {
         EXPECT_FALSE(t.screen["Panel19"].visible);
@@ -76,25 +77,25 @@ TEST_F(Exercise, AWholeTenTaskBlock) {
     t.clock.runFor(1300);
     // Task 2 times out: the right book is filled in as an error, and the task comes
     // back one to three tasks later (the newer repetition replaces the older).
-    const int timedOutStart = gen().CurrentRun[1];
+    const int timedOutStart = task().run[1];
     t.clock.runFor(30'000);
-    EXPECT_EQ(gen().TaskCount, 3);
+    EXPECT_EQ(task().number, 3);
     EXPECT_EQ(ex().errorCount(), 4);
-    const int repeatAt = gen().RepeatAtTask;
+    const int repeatAt = gen().pendingAt();
     EXPECT_GE(repeatAt, 3);
     EXPECT_LE(repeatAt, 5);
     // The rest answered at once; the repetition comes back at its task number.
     std::vector<int> starts;
-    while (ex().blockRunning() && gen().TaskCount <= 10) {
-        starts.push_back(gen().CurrentRun[1]);
-        const int task = gen().TaskCount;
+    while (ex().blockRunning() && task().number <= 10) {
+        starts.push_back(task().run[1]);
+        const int number = task().number;
         at(2000, [&] { ex().offerChosen(rightSlot()); });
         t.clock.runFor(2000);
-        if (task == 10)
+        if (number == 10)
             break;
         t.clock.runFor(5000);
     }
-    EXPECT_EQ(gen().TaskCount, 10);
+    EXPECT_EQ(task().number, 10);
     EXPECT_EQ(starts[static_cast<std::size_t>(repeatAt - 3)], timedOutStart);
     t.clock.runFor(timings::kBlockEndPauseMs);
     EXPECT_FALSE(ex().blockRunning());
@@ -129,7 +130,7 @@ TEST_P(Penalties, CostTimeFromTheThirdWrongClickAndATaskTimesOutAtTwentySeconds)
     ASSERT_FALSE(t.program.sound().exerciseSoundOn());
     at(0, [&] { press(); });
     t.clock.runFor(1050); // ten ticks: 1,0 s
-    const std::string gap(bookName(gen().CurrentRun[3]));
+    const std::string gap(bookName(task().run[3]));
     for (int i = 0; i < p.wrongClicks; ++i)
         ex().offerChosen(wrongSlot());
     EXPECT_EQ(t.screen["Panel19"].visible, p.warned);
@@ -183,7 +184,7 @@ struct TimedExercise : ::testing::Test {
         t.run([&] { ex().startPressed(); });
     }
     ExerciseRun& ex() { return t.program.exercise(); }
-    int rightSlot() { return ex().generator().lastAnswerSlot; }
+    int rightSlot() { return ex().task().answerSlot; }
     std::string shown(const char* w) { return t.screen[w].caption; }
     TestProgram t;
 };
@@ -195,7 +196,7 @@ public:
 
 TEST_P(TimeLimits, ATaskTimesOutAtTheChosenLimitAsItDoesAtTwentySeconds) {
     const LimitCase& c = GetParam();
-    const TaskGenerator::Run run = ex().generator().CurrentRun;
+    const Task::Run run = ex().task().run;
     const std::string gap(bookName(run[3]));
     int completedBefore = -1, completedAfter = -1, errorsAfter = -1;
     std::string gapAfter, errorsShown, stopWatchShown;
@@ -214,7 +215,7 @@ TEST_P(TimeLimits, ATaskTimesOutAtTheChosenLimitAsItDoesAtTwentySeconds) {
     EXPECT_EQ(errorsShown, "1");
     EXPECT_EQ(gapAfter, gap); // filled in
     EXPECT_EQ(stopWatchShown, c.shown);
-    EXPECT_EQ(ex().generator().RepeatRun, run); // comes back
+    EXPECT_EQ(ex().generator().pendingRun(), run); // comes back
 }
 
 const LimitCase kLimitCases[] = {
@@ -247,8 +248,8 @@ TEST_F(NoTimeLimit, ATaskWaitsForItsAnswerWhileTheStopWatchCountsTheRealTime) {
     const int pause = timings::kTaskSolvedPauseMs + timings::kPausePerAverageTenthMs * 200;
     int taskBefore = 0, taskAfter = 0;
     t.clock.at(answered, [&] { ex().offerChosen(rightSlot()); });
-    t.clock.at(answered + pause, [&] { taskBefore = ex().generator().TaskCount; });
-    t.clock.at(answered + pause + 1, [&] { taskAfter = ex().generator().TaskCount; });
+    t.clock.at(answered + pause, [&] { taskBefore = ex().task().number; });
+    t.clock.at(answered + pause + 1, [&] { taskAfter = ex().task().number; });
     t.clock.runUntil(answered + pause + 1);
     EXPECT_EQ(ex().completedTasks(), 1);
     EXPECT_EQ(ex().errorCount(), 0);
@@ -290,7 +291,7 @@ TEST_F(Exercise, ThePauseBetweenTasksFollowsTheAverageAndTheNextTaskSoundsAgain)
     std::map<int, std::pair<int, long>> seen;
     auto look = [&](int ms) {
         t.clock.at(ms, [&, ms] {
-            seen[ms] = {gen().TaskCount,
+            seen[ms] = {task().number,
                         std::count(t.sound.played.begin(), t.sound.played.end(), Sound::NewTask)};
         });
     };
@@ -332,7 +333,7 @@ TEST_F(Exercise, StopDuringThePauseBetweenTasksEndsTheBlockWithItsResult) {
     at(3600, [&] { ex().offerChosen(1); }); // belongs to no task
     t.clock.runFor(10'000);
     EXPECT_FALSE(ex().blockRunning());
-    EXPECT_EQ(gen().TaskCount, 1);
+    EXPECT_EQ(task().number, 1);
     EXPECT_EQ(ex().completedTasks(), 1);
     EXPECT_EQ(ex().errorCount(), 0);
     EXPECT_EQ(t.sound.played.back(), Sound::Wrong);
@@ -348,7 +349,7 @@ TEST_F(Exercise, ATimeoutInThePauseAfterAWrongClickKeepsItsBookingOnItsTask) {
     EXPECT_EQ(ex().completedTasks(), 1);
     EXPECT_EQ(ex().errorCount(), 3); // two wrong clicks and the timeout
     t.clock.runFor(5'000);
-    EXPECT_EQ(gen().TaskCount, 2);
+    EXPECT_EQ(task().number, 2);
     EXPECT_EQ(ex().wrongClicks(), 0); // nothing carried over to the next task
     EXPECT_LT(ex().stopWatch(), 100); // and no penalty either
 }
@@ -364,7 +365,7 @@ TEST_F(Exercise, AStartWhileAStoppedBlockIsEndingStartsAWholeNewBlock) {
     EXPECT_TRUE(ex().blockRunning()); // not ended by the old block's ending
     EXPECT_EQ(shown("Button_Uebung1"), "Stop");
     EXPECT_TRUE(t.clock.isEnabled(TimerId::StopWatch));
-    EXPECT_EQ(gen().TaskCount, 1);
+    EXPECT_EQ(task().number, 1);
 }
 
 TEST_F(Exercise, TheStopWatchStandsStillOnAnotherTab) {
@@ -393,7 +394,7 @@ TEST_F(Exercise, TheInstructionsCloseWhenTheFourthTaskIsShown) {
         at(500, [&] { ex().offerChosen(rightSlot()); });
         t.clock.runFor(5000);
     }
-    EXPECT_EQ(gen().TaskCount, 4);
+    EXPECT_EQ(task().number, 4);
     EXPECT_FALSE(t.screen["Memo2"].visible);
     EXPECT_FALSE(t.screen["Panel20"].visible);
     EXPECT_EQ(shown("Button1"), "Anleitung off");

@@ -211,16 +211,16 @@ private:
         ASSERT_LE(game().currentBook(), 66);
         ASSERT_LE(game().ratings(), game().gamesStarted());
         const ExerciseRun& ex = t.program.exercise();
-        const TaskGenerator& gen = t.program.exercise().generator();
+        const Task& task = t.program.exercise().task();
         if (ex.blockRunning()) {
-            ASSERT_LE(gen.TaskCount, ex.blockLength()) << log();
-            ASSERT_LE(ex.completedTasks(), gen.TaskCount) << log();
-            ASSERT_GE(ex.completedTasks(), gen.TaskCount - 1) << log();
+            ASSERT_LE(task.number, ex.blockLength()) << log();
+            ASSERT_LE(ex.completedTasks(), task.number) << log();
+            ASSERT_GE(ex.completedTasks(), task.number - 1) << log();
             ASSERT_EQ(ex.errorCount(), ex.wrongClicksInBlock() + ex.timeoutsInBlock()) << log();
         }
         for (int k = 1; k <= 5; ++k) {
-            ASSERT_GE(gen.CurrentRun[static_cast<std::size_t>(k)], 0);
-            ASSERT_LE(gen.CurrentRun[static_cast<std::size_t>(k)], 66);
+            ASSERT_GE(task.run[static_cast<std::size_t>(k)], 0);
+            ASSERT_LE(task.run[static_cast<std::size_t>(k)], 66);
         }
         if (game().dealLock())
             return; // a deal rewrites its section card by card

@@ -210,7 +210,7 @@ TEST_F(ScreenReader, MaskedBooksReadAsMaskedAndTheWarningIsAnnounced) {
 
     // The third wrong click of a task warns "Bitte nicht raten!".
     t.run([&] { ex.startPressed(); });
-    const int wrong = ex.generator().lastAnswerSlot == 1 ? 2 : 1;
+    const int wrong = ex.task().answerSlot == 1 ? 2 : 1;
     for (int i = 0; i < 3; ++i) {
         t.run([&] { ex.offerChosen(wrong); });
         t.clock.runFor(1000);
@@ -235,14 +235,13 @@ TEST_F(ScreenReader, EachTaskItsAnswersAndTheBlocksResultAreSaid) {
     };
     EXPECT_EQ(said(), Said{"Aufgabe 1: " + spokenRun()});
 
-    auto gap = [&] { return std::string(bookName(ex.generator().CurrentRun[3])); };
-    const TaskGenerator& tasks = ex.generator();
-    const int wrong = tasks.lastAnswerSlot == 1 ? 2 : 1;
+    auto gap = [&] { return std::string(bookName(ex.task().run[3])); };
+    const int wrong = ex.task().answerSlot == 1 ? 2 : 1;
     t.run([&] { ex.offerChosen(wrong); });
     EXPECT_EQ(said(), Said{"falsch, Fehler: 1"});
     const std::string first = gap();
     // Chosen right, the next task follows the pause.
-    t.run([&] { ex.offerChosen(tasks.lastAnswerSlot); });
+    t.run([&] { ex.offerChosen(ex.task().answerSlot); });
     EXPECT_EQ(said(), (Said{"richtig: " + first, "Aufgabe 2: " + spokenRun()}));
 
     // Left alone, a task runs out of time and its book fills the gap.
@@ -252,7 +251,7 @@ TEST_F(ScreenReader, EachTaskItsAnswersAndTheBlocksResultAreSaid) {
 
     // The last task's end says the block's result as the result display shows it.
     for (int task = 3; task <= 10; ++task) {
-        t.run([&] { ex.offerChosen(tasks.lastAnswerSlot); });
+        t.run([&] { ex.offerChosen(ex.task().answerSlot); });
         t.clock.runFor(5000);
     }
     t.clock.runFor(5000);

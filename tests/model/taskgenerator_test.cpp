@@ -1,8 +1,9 @@
-// The exercise's task generator over many seeded tasks.
+// The exercise's task generator over many seeded tasks, and the tasks as the
+// exercise shows them.
 #include "catalogue/model/catalogue.h"
 #include "exercise/model/taskgenerator.h"
 #include "tests/testbed/recording.h"
-#include "tests/testbed/virtualclock.h"
+#include "tests/testbed/testprogram.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,8 @@ namespace mavu {
 namespace {
 
 struct Generator : ::testing::Test {
-    test::VirtualClock clock;
-    test::RecordingScreen screen;
-    test::RecordingSound sound;
     test::SeededRandom random{7};
-    test::FixedCalendar calendar;
-    TaskGenerator gen{Platform{clock, screen, sound, random, calendar}};
-
-    std::string caption(const std::string& panel) { return screen[panel].caption; }
-    int start() const { return gen.CurrentRun[1]; }
+    TaskGenerator gen{random};
 };
 
 // Never the gap, never offered.
@@ -60,49 +54,47 @@ std::set<int> wrongOffers(int start) {
 
 TEST_F(Generator, EveryTaskKeepsItsRules) {
     std::map<int, std::set<int>> offeredBy; // wrong offers seen, by run start
-    for (int hard : {0, 1}) {
-        gen.HardMode = static_cast<std::uint8_t>(hard);
+    for (bool hard : {false, true}) {
         std::set<int> patterns;
         for (int block = 0; block < 200; ++block) {
             gen.startBlock();
             std::set<int> starts;
-            for (int task = 1; task <= 20; ++task) {
-                gen.nextTask();
-                const int s = start();
+            for (int number = 1; number <= 20; ++number) {
+                const Task task = gen.next(hard);
+                const int s = task.start();
                 const int gap = s + 2;
-                ASSERT_EQ(gen.TaskCount, task);
-                ASSERT_EQ(caption("Label_Cnt_Ueb"), std::to_string(task));
+                ASSERT_EQ(task.number, number);
                 ASSERT_TRUE(starts.insert(s).second) << "start " << s << " twice in a block";
                 ASSERT_GE(s, 1);
                 ASSERT_LE(s, 60);
+                ASSERT_EQ(task.gap(), gap);
                 ASSERT_FALSE(kExcluded.count(gap)) << gap;
-                ASSERT_EQ(caption("Panel_Buch3"), "");
-                ASSERT_EQ(screen["Panel_Obenlinks"].visible, s != 1);
-                ASSERT_TRUE(screen["Panel_Obenrechts"].visible);
-                patterns.insert(gen.lastHidePattern);
+                for (int k = 1; k <= 5; ++k)
+                    ASSERT_EQ(task.run[static_cast<std::size_t>(k)], s + k - 1);
+                patterns.insert(task.hidePattern);
 
-                // The neighbours: masked by the pattern, then by the digit rule.
+                // The neighbours: masked by the pattern, then by the digit rule; the
+                // gap is no neighbour.
                 const char digit = bookName(gap).front();
                 for (int k : {1, 2, 4, 5}) {
-                    const bool hidden = masked(gen.lastHidePattern, k) ||
+                    const bool hidden = masked(task.hidePattern, k) ||
                                         (k == 4 && hard && (digit == '1' || digit == '2')) ||
                                         (k == 2 && digit == '2');
-                    ASSERT_EQ(caption("Panel_Buch" + std::to_string(k)),
-                              hidden ? "***" : std::string(bookName(s + k - 1)))
-                        << "start " << s << " pattern " << gen.lastHidePattern << " position " << k;
+                    ASSERT_EQ(task.isMasked(k), hidden)
+                        << "start " << s << " pattern " << task.hidePattern << " position " << k;
                 }
+                ASSERT_FALSE(task.isMasked(3));
 
                 // Seven distinct offers, the right one exactly once, the wrong ones
                 // near the run, never from it, never excluded.
                 std::set<int> offers;
                 int right = 0;
                 for (int slot = 1; slot <= 7; ++slot) {
-                    const int b = gen.lastOffers[static_cast<std::size_t>(slot)];
+                    const int b = task.offers[static_cast<std::size_t>(slot)];
                     ASSERT_TRUE(offers.insert(b).second);
-                    ASSERT_EQ(caption("Panel_Buch3_" + std::to_string(slot)), bookName(b));
                     if (b == gap) {
                         ++right;
-                        ASSERT_EQ(slot, gen.lastAnswerSlot);
+                        ASSERT_EQ(slot, task.answerSlot);
                         continue;
                     }
                     ASSERT_TRUE(wrongOffers(s).count(b)) << b << " offered for start " << s;
@@ -133,59 +125,53 @@ TEST_F(Generator, TheDigitRule) {
     struct Case {
         int start;
         bool hard;
-        bool before, after; // Panel_Buch2 and Panel_Buch4 masked whatever the pattern
+        bool before, after; // run positions 2 and 4 masked whatever the pattern
     };
     for (const Case& c : {Case{59, false, true, false}, Case{59, true, true, true},
                           Case{58, true, false, true}, Case{60, true, false, true}}) {
         for (int i = 0; i < 30; ++i) {
-            gen.HardMode = c.hard;
-            gen.showRun(c.start);
+            const Task task = gen.taskFrom(c.start, c.hard);
             if (c.before) {
-                EXPECT_EQ(caption("Panel_Buch2"), "***") << c.start;
+                EXPECT_TRUE(task.isMasked(2)) << c.start;
             }
             if (c.after) {
-                EXPECT_EQ(caption("Panel_Buch4"), "***") << c.start;
+                EXPECT_TRUE(task.isMasked(4)) << c.start;
             }
         }
     }
     // Gap 60 "1.Petrus" in normal mode: the following book is never masked.
-    gen.HardMode = 0;
-    for (int i = 0; i < 50; ++i) {
-        gen.showRun(58);
-        EXPECT_EQ(caption("Panel_Buch4"), "2.Petrus");
-    }
+    for (int i = 0; i < 50; ++i)
+        EXPECT_FALSE(gen.taskFrom(58, false).isMasked(4));
 }
 
 TEST_F(Generator, StartOneOffersFromItsFewCandidatesAndFromAllOfThem) {
     std::set<int> wrong;
     for (int i = 0; i < 100; ++i) {
-        gen.showOffers(gen.showRun(1));
+        const Task task = gen.taskFrom(1, false);
         for (int slot = 1; slot <= 7; ++slot) {
-            const int b = gen.lastOffers[static_cast<std::size_t>(slot)];
-            if (slot == gen.lastAnswerSlot)
+            const int b = task.offers[static_cast<std::size_t>(slot)];
+            if (slot == task.answerSlot)
                 EXPECT_EQ(b, 3);
             else
                 wrong.insert(b);
         }
     }
     EXPECT_EQ(wrong, (std::set<int>{6, 7, 8, 15, 16, 17, 18, 19}));
-    EXPECT_FALSE(screen["Panel_Obenlinks"].visible);
 }
 
 TEST_F(Generator, ARepetitionComesBackOnceAtItsTaskNumber) {
     // Task 1 is answered wrongly and is to come back as task 3.
     gen.startBlock();
-    gen.nextTask();
-    const int repeated = start();
-    gen.RepeatRun = gen.CurrentRun;
-    gen.RepeatAtTask = 3;
+    const Task first = gen.next(false);
+    const int repeated = first.start();
+    gen.repeatAt(first.run, 3);
     std::vector<int> drawn{repeated};
-    for (int task = 2; task <= 20; ++task) {
-        gen.nextTask();
-        if (task == 3)
-            EXPECT_EQ(start(), repeated);
+    for (int number = 2; number <= 20; ++number) {
+        const int start = gen.next(false).start();
+        if (number == 3)
+            EXPECT_EQ(start, repeated);
         else
-            drawn.push_back(start());
+            drawn.push_back(start);
     }
     // Every other task of the block draws a start of its own.
     EXPECT_EQ(drawn.size(), 19u);
@@ -194,40 +180,71 @@ TEST_F(Generator, ARepetitionComesBackOnceAtItsTaskNumber) {
     // all its 20 starts differ.
     gen.startBlock();
     drawn.clear();
-    for (int task = 1; task <= 20; ++task) {
-        gen.nextTask();
-        drawn.push_back(start());
-    }
+    for (int number = 1; number <= 20; ++number)
+        drawn.push_back(gen.next(false).start());
     EXPECT_NE(drawn[2], repeated);
     EXPECT_EQ(std::set<int>(drawn.begin(), drawn.end()).size(), 20u);
     // With no repetition pending (0 at start-up) no task is one.
-    TaskGenerator fresh{Platform{clock, screen, sound, random, calendar}};
-    EXPECT_EQ(fresh.RepeatAtTask, 0);
+    TaskGenerator fresh{random};
+    EXPECT_EQ(fresh.pendingAt(), 0);
 }
 
 TEST_F(Generator, ARepetitionPendingAtABlocksEndComesBackInTheNext) {
     // Task 4 is to come back as task 5, but its block is stopped first: the
     // repetition waits for the next block's task 5.
     gen.startBlock();
-    for (int task = 1; task <= 4; ++task)
-        gen.nextTask();
-    const int repeated = start();
-    gen.RepeatRun = gen.CurrentRun;
-    gen.RepeatAtTask = 5;
+    Task fourth;
+    for (int number = 1; number <= 4; ++number)
+        fourth = gen.next(false);
+    gen.repeatAt(fourth.run, 5);
     gen.startBlock();
-    for (int task = 1; task <= 5; ++task)
-        gen.nextTask();
-    EXPECT_EQ(start(), repeated);
+    Task fifth;
+    for (int number = 1; number <= 5; ++number)
+        fifth = gen.next(false);
+    EXPECT_EQ(fifth.start(), fourth.start());
 }
 
-TEST_F(Generator, EveryTaskStartsItsStopWatch) {
-    int started = 0;
-    gen.setTaskShown([&] { ++started; });
+TEST_F(Generator, EveryTaskIsDrawnFromAFreshSeed) {
     gen.startBlock();
-    gen.nextTask();
-    gen.nextTask();
-    EXPECT_EQ(started, 2);
-    EXPECT_EQ(random.reseeds, 2); // afresh before every task
+    gen.next(false);
+    gen.next(true);
+    EXPECT_EQ(random.reseeds, 2);
+}
+
+// What the exercise shows of each task it chooses: the task number, the run with
+// its masked books and its empty gap, the run's ends, the seven offers; and its
+// stop-watch running from nought.
+TEST(ShownTask, TheTabShowsTheTaskChosen) {
+    test::TestProgram t;
+    t.start();
+    ExerciseRun& ex = t.program.exercise();
+    for (bool hard : {false, true}) {
+        t.run([&] { hard ? ex.harderChosen() : ex.normalChosen(); });
+        t.run([&] { ex.startPressed(); });
+        for (int number = 1; number <= 20; ++number) {
+            const Task& task = ex.task();
+            ASSERT_EQ(task.number, number);
+            ASSERT_EQ(t.screen["Label_Cnt_Ueb"].caption, std::to_string(number));
+            for (int k = 1; k <= 5; ++k) {
+                const auto& panel = t.screen["Panel_Buch" + std::to_string(k)];
+                const std::string book(bookName(task.run[static_cast<std::size_t>(k)]));
+                ASSERT_EQ(panel.caption, k == 3 ? "" : task.isMasked(k) ? "***" : book) << k;
+                if (task.isMasked(k)) {
+                    ASSERT_EQ(panel.accessibleValue, "verdeckt");
+                }
+            }
+            ASSERT_EQ(t.screen["Panel_Obenlinks"].visible, task.start() != 1);
+            ASSERT_TRUE(t.screen["Panel_Obenrechts"].visible);
+            for (int slot = 1; slot <= 7; ++slot)
+                ASSERT_EQ(t.screen["Panel_Buch3_" + std::to_string(slot)].caption,
+                          bookName(task.offers[static_cast<std::size_t>(slot)]));
+            ASSERT_TRUE(t.clock.isEnabled(TimerId::StopWatch));
+            ASSERT_EQ(ex.stopWatch(), 0);
+            t.run([&] { ex.offerChosen(task.answerSlot); });
+            t.clock.runFor(10 * 1000); // the pause before the next task
+        }
+        ASSERT_FALSE(ex.blockRunning());
+    }
 }
 
 } // namespace

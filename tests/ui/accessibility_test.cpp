@@ -263,7 +263,7 @@ void AccessibilityTest::anExerciseAsAScreenReaderFollowsIt() {
     // The offers are buttons named by their books; each new one says so.
     for (int slot = 1; slot <= 7; ++slot) {
         const QString offer = QStringLiteral("Panel_Buch3_%1").arg(slot);
-        QCOMPARE(name(offer), fromUtf8(mavu::bookName(exercise.generator().lastOffers[slot])));
+        QCOMPARE(name(offer), fromUtf8(mavu::bookName(exercise.task().offers[slot])));
         QCOMPARE(sent(offer, QAccessible::NameChanged), 1);
     }
     // The run row reads what it shows, a masked book as masked.
@@ -276,7 +276,7 @@ void AccessibilityTest::anExerciseAsAScreenReaderFollowsIt() {
 
     // The third wrong offer in a task warns, and the warning is announced. A screen
     // reader presses an offer as a click does.
-    const int wrong = exercise.generator().lastAnswerSlot == 1 ? 2 : 1;
+    const int wrong = exercise.task().answerSlot == 1 ? 2 : 1;
     QAccessibleActionInterface* offer =
         reader(QStringLiteral("Panel_Buch3_%1").arg(wrong))->actionInterface();
     QVERIFY(offer);

@@ -243,7 +243,7 @@ void ExerciseViewTest::rightOfferFillsTheGap() {
     QVERIFY(exercise.blockRunning());
     QVERIFY(widget("Panel_Uebung_Oben2")->isEnabled());
 
-    const std::string_view book = mavu::bookName(exercise.generator().CurrentRun[3]);
+    const std::string_view book = mavu::bookName(exercise.task().run[3]);
     const QString gap = QString::fromUtf8(book.data(), qsizetype(book.size()));
     QVERIFY(!gap.isEmpty());
     QVERIFY(widget<Panel>("Panel_Buch3")->caption().isEmpty());

@@ -215,7 +215,7 @@ void KeyboardTest::anExerciseBlockByKeys() {
     // third task, which costs an error.
     for (int task = 1; task <= 10; ++task) {
         QCOMPARE(exercise.completedTasks(), task - 1);
-        const int right = exercise.generator().lastAnswerSlot;
+        const int right = exercise.task().answerSlot;
         QVERIFY(right >= 1 && right <= 7);
         if (task == 3)
             key(Qt::Key_0 + (right % 7) + 1);

@@ -156,7 +156,7 @@ void SessionTest::playAnExerciseBlock() {
     click(control::kStartButton);
     QVERIFY(exercise.blockRunning());
     for (int task = 1; task <= 10; ++task) {
-        const int right = exercise.generator().lastAnswerSlot;
+        const int right = exercise.task().answerSlot;
         if (task == 2)
             key(Qt::Key_0 + right % 7 + 1); // a wrong offer first, which costs an error
         key(Qt::Key_0 + right);
