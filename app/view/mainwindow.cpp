@@ -207,17 +207,6 @@ void MainWindow::buildKeys() {
     step(QKeySequence(Qt::CTRL | Qt::Key_Tab), 1);
     step(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1);
     step(QKeySequence(Qt::CTRL | Qt::Key_Backtab), -1);
-    // The keys 1 to 7 choose the exercise's offers from the top, as a click on the
-    // offer does, while the exercise tab is shown and the offer can be clicked.
-    for (int slot = 1; slot <= exercise::control::kOfferCount; ++slot) {
-        auto* shortcut = new QShortcut(QKeySequence(Qt::Key_0 + slot), this);
-        connect(shortcut, &QShortcut::activated, this, [this, slot] {
-            auto* offer =
-                m_client->findChild<Panel*>(controlName(exercise::control::offerPanel(slot)));
-            if (offer && offer->isVisible() && offer->isEnabled())
-                emit offer->clicked();
-        });
-    }
 }
 
 void MainWindow::buildPages() {
@@ -679,26 +668,7 @@ void MainWindow::bindPage(int index) {
         auto* strip = m_client->findChild<Panel*>(controlName(program::control::kExerciseStrip));
         on(strip, controlName(sound::control::kExerciseSoundSwitch), &QAbstractButton::clicked,
            [p] { p->sound().exerciseSwitchPressed(); });
-        ExerciseRun& exercise = p->exercise();
-        auto onExerciseClick = [&](QWidget* in, const QString& name, auto handler) {
-            on(in, name, &QAbstractButton::clicked, handler);
-        };
-        onExerciseClick(strip, controlName(exercise::control::kStartButton),
-                        [&exercise] { exercise.startPressed(); });
-        onExerciseClick(strip, "RadioButton1", [&exercise] { exercise.tenTasksChosen(); });
-        onExerciseClick(strip, "RadioButton2", [&exercise] { exercise.twentyTasksChosen(); });
-        onExerciseClick(strip, "RadioButton3", [&exercise] { exercise.normalChosen(); });
-        onExerciseClick(strip, "RadioButton4", [&exercise] { exercise.harderChosen(); });
-        onExerciseClick(page, controlName(exercise::control::kStopWatchShown),
-                        [&exercise](bool on) { exercise.setStopWatchShown(on); });
-        onExerciseClick(page, "CheckBox2", [&exercise](bool on) { exercise.setAverageShown(on); });
-        onExerciseClick(strip, controlName(exercise::control::kInstructionsButton),
-                        [&exercise] { exercise.instructionsPressed(); });
-        bindTimeLimitChoice(page, exercise);
-        // One handler for the seven offers, told which one was clicked.
-        for (int slot = 1; slot <= exercise::control::kOfferCount; ++slot)
-            connect(page->findChild<Panel*>(controlName(exercise::control::offerPanel(slot))),
-                    &Panel::clicked, this, [&exercise, slot] { exercise.offerChosen(slot); });
+        bindExercise(page, strip, p->exercise());
         break;
     }
     default:

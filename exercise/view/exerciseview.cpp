@@ -4,6 +4,7 @@
 #include "platform/view/accessibility.h"
 #include "platform/view/widgets.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStringList>
 #include <QTextDocument>
 
@@ -288,6 +290,43 @@ void writeInstructions(QWidget* page, TimeLimit limit) {
     }
     page->findChild<QPlainTextEdit*>(controlName(exercise::control::kInstructions))
         ->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+// Lets the time limit's choice on the page set the exercise's limit, starting from
+// the one the exercise has.
+void bindTimeLimitChoice(QWidget* page, ExerciseRun& exercise);
+
+void bindExercise(QWidget* page, Panel* strip, ExerciseRun& exercise) {
+    namespace control = exercise::control;
+    auto onClick = [&](QWidget* in, const QString& name, auto handler) {
+        QObject::connect(in->findChild<QAbstractButton*>(name), &QAbstractButton::clicked, in,
+                         handler);
+    };
+    onClick(strip, controlName(control::kStartButton), [&exercise] { exercise.startPressed(); });
+    onClick(strip, QStringLiteral("RadioButton1"), [&exercise] { exercise.tenTasksChosen(); });
+    onClick(strip, QStringLiteral("RadioButton2"), [&exercise] { exercise.twentyTasksChosen(); });
+    onClick(strip, QStringLiteral("RadioButton3"), [&exercise] { exercise.normalChosen(); });
+    onClick(strip, QStringLiteral("RadioButton4"), [&exercise] { exercise.harderChosen(); });
+    onClick(page, controlName(control::kStopWatchShown),
+            [&exercise](bool on) { exercise.setStopWatchShown(on); });
+    onClick(page, QStringLiteral("CheckBox2"),
+            [&exercise](bool on) { exercise.setAverageShown(on); });
+    onClick(strip, controlName(control::kInstructionsButton),
+            [&exercise] { exercise.instructionsPressed(); });
+    bindTimeLimitChoice(page, exercise);
+    for (int slot = 1; slot <= control::kOfferCount; ++slot) {
+        auto* offer = page->findChild<Panel*>(controlName(control::offerPanel(slot)));
+        QObject::connect(offer, &Panel::clicked, offer,
+                         [&exercise, slot] { exercise.offerChosen(slot); });
+        // The keys 1 to 7 choose the offers from the top, as a click on the offer
+        // does, while the exercise tab is shown and the offer can be clicked. They
+        // are the window's keys, so that no control with the focus takes them.
+        auto* key = new QShortcut(QKeySequence(Qt::Key_0 + slot), page->window());
+        QObject::connect(key, &QShortcut::activated, offer, [offer] {
+            if (offer->isVisible() && offer->isEnabled())
+                emit offer->clicked();
+        });
+    }
 }
 
 void bindTimeLimitChoice(QWidget* page, ExerciseRun& exercise) {

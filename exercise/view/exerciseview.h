@@ -22,9 +22,9 @@ void buildExercisePage(QWidget* page);
 // Adds the exercise's controls to its strip, which already holds its sound switch.
 void buildExerciseStrip(Panel* strip);
 
-// Lets the time limit's choice on the page set the exercise's limit, starting from
-// the one the exercise has.
-void bindTimeLimitChoice(QWidget* page, ExerciseRun& exercise);
+// Lets the exercise's controls on its page and strip, and the keys 1 to 7 for the
+// offers, act on the exercise.
+void bindExercise(QWidget* page, Panel* strip, ExerciseRun& exercise);
 // The instructions on the page, telling the time a task may take.
 void writeInstructions(QWidget* page, TimeLimit limit);
 // How the time limit's choice names a limit: "20 Sekunden", …, "unbegrenzt".
