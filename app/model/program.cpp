@@ -25,8 +25,8 @@ bool dealPicturesHiddenOn(int dayOfMonth) {
 Program::Program(Platform platform)
     : m_platform(platform), m_pause(platform.loop), m_sound(platform.sound, platform.screen),
       m_board(platform, m_pause, m_sound, m_page, [this] { showBackground(); }),
-      m_aids(platform, m_board), m_bookList(platform, m_board.currentBookRef(), m_listOpen),
-      m_exercise(platform, m_pause, m_sound, m_page, [this] { showBackground(); }),
+      m_aids(platform, m_board), m_bookList(platform),
+      m_exercise(platform, m_pause, m_sound, [this] { showBackground(); }),
       m_reading(platform.screen) {
     m_board.setHintReset([this] { m_aids.resetHints(); });
     EventLoop& loop = m_platform.loop;
@@ -80,6 +80,12 @@ void Program::startUp() {
     m_firstPaintPending = true;
 }
 
+void Program::showPage(int page) {
+    m_page = page;
+    if (page != kExercisePage)
+        m_exercise.pageLeft();
+}
+
 void Program::showFixedTexts() {
     Screen& screen = m_platform.screen;
     screen.setCaption(control::kAuthorCredit, kAuthorCredit);
@@ -89,11 +95,10 @@ void Program::showFixedTexts() {
 }
 
 void Program::resetGames() {
-    // No game runs, no list is open, no help was used.
+    // No game runs, no help was used.
     SectionState& heb = m_board.state(kHebrewPage);
     SectionState& gri = m_board.state(kGreekPage);
     heb.Running = gri.Running = false;
-    m_listOpen = false;
     heb.HelpCount = gri.HelpCount = 0;
 }
 
@@ -110,7 +115,7 @@ void Program::resetClocks() {
 void Program::showGreekBoardFirst() {
     // The program opens on the Greek board, the shorter game, and the book list at
     // its first book.
-    m_page = kGreekPage;
+    showPage(kGreekPage);
     m_platform.screen.setCurrentPage(control::kMainTabs, m_page);
     m_board.setCurrentBook(kFirstGreekBook);
 }
@@ -129,12 +134,9 @@ void Program::hideStrips() {
 void Program::windowPainted() {
     Screen& screen = m_platform.screen;
     screen.fillClientArea(control::kBackground);
-    if (m_listOpen) {
-        screen.setMainWindowEnabled(false);
-        return;
-    }
-    screen.setMainWindowEnabled(true);
-    if (m_firstPaintPending) {
+    // The start-up sound waits for a paint of the main window in the open: a first
+    // paint under the book list does not count.
+    if (m_firstPaintPending && !m_bookList.isOpen()) {
         stopTimer(TimerId::HebrewClock);
         m_firstPaintPending = false;
         m_sound.play(Sound::StartUp);
@@ -181,12 +183,12 @@ void Program::pageChosen(int selected) {
                 screen.setVisible(board::control::kStopFirstNotice, true);
                 screen.announce(board::control::kStopFirstNotice);
             }
-            m_page = board;
+            showPage(board);
             screen.setCurrentPage(control::kMainTabs, board);
             return;
         }
     }
-    m_page = selected;
+    showPage(selected);
     switch (selected) {
     case kHebrewPage:
     case kGreekPage:
@@ -219,8 +221,12 @@ void Program::readingPageChosen(int selected) {
 }
 
 void Program::helpPressed() {
-    m_platform.screen.setVisible(board::control::kStopFirstNotice, false);
-    m_bookList.show();
+    Screen& screen = m_platform.screen;
+    screen.setVisible(board::control::kStopFirstNotice, false);
+    // The book list keeps the main window from input while it is open.
+    screen.setMainWindowEnabled(false);
+    m_bookList.show(m_board.currentBook());
+    screen.setMainWindowEnabled(true);
     // One press counts once, however long the list stayed open.
     SectionState& heb = m_board.state(kHebrewPage);
     SectionState& gri = m_board.state(kGreekPage);

@@ -86,9 +86,8 @@ public:
     bool firstPaintPending() const { return m_firstPaintPending; }
     bool image8Visible() const { return m_image8Visible; }
     int activePage() const { return m_page; }
-    bool listOpen() const { return m_listOpen; }
+    bool listOpen() const { return m_bookList.isOpen(); }
     bool notesOpen() const { return m_notesOpen; }
-    void setListOpen(bool open) { m_listOpen = open; }
 
 private:
     // The steps of the start-up that belong to no subsystem.
@@ -97,6 +96,8 @@ private:
     void resetClocks();
     void showGreekBoardFirst();
     void hideStrips();
+    // The page the main tab strip shows from now on, as the subsystems are told.
+    void showPage(int page);
     void toggleBackground();
     void showBackground();
     void stopTimer(TimerId id) { m_platform.loop.setEnabled(id, false); }
@@ -105,7 +106,6 @@ private:
     PacedPause m_pause;
     SoundEffects m_sound;
     int m_page = kGreekPage; // the selected page of the main tab strip
-    bool m_listOpen = false; // ListOpen: the book list window is open
     BoardGame m_board;
     LearningAids m_aids;
     BookList m_bookList;

@@ -23,9 +23,9 @@ constexpr int kBlockLong = 20;
 
 } // namespace
 
-ExerciseRun::ExerciseRun(Platform platform, PacedPause& pause, SoundEffects& sound, const int& page,
+ExerciseRun::ExerciseRun(Platform platform, PacedPause& pause, SoundEffects& sound,
                          std::function<void()> showBackground)
-    : m_platform(platform), m_pause(pause), m_sound(sound), m_page(page),
+    : m_platform(platform), m_pause(pause), m_sound(sound),
       m_showBackground(std::move(showBackground)), m_generator(platform.random) {}
 
 std::string ExerciseRun::formatTenths(int tenths) {
@@ -138,7 +138,7 @@ void ExerciseRun::offerChosen(int slot) {
 
 void ExerciseRun::stopWatchTick() {
     // The stop-watch stands still while another tab is shown.
-    if (m_page != kExercisePageIndex || !m_taskOpen)
+    if (!m_pageShown || !m_taskOpen)
         return;
     ++m_stopWatch;
     if (m_showStopWatch)
@@ -318,6 +318,7 @@ void ExerciseRun::clearRunPanels() {
 }
 
 void ExerciseRun::pageShown() {
+    m_pageShown = true;
     if (!m_blockRunning)
         clearRunPanels();
 }

@@ -16,10 +16,7 @@ namespace mavu {
 
 class ExerciseRun {
 public:
-    // The exercise tab's page in the main tab strip.
-    static constexpr int kExercisePageIndex = 3;
-
-    ExerciseRun(Platform platform, PacedPause& pause, SoundEffects& sound, const int& page,
+    ExerciseRun(Platform platform, PacedPause& pause, SoundEffects& sound,
                 std::function<void()> showBackground);
 
     // Start-up: the stop-watch stopped, the offers disabled, the warning hidden.
@@ -41,8 +38,10 @@ public:
     void setStopWatchShown(bool checked);
     void setAverageShown(bool checked);
     void instructionsPressed();
-    // The exercise page has been selected.
+    // The exercise page has been selected, or another one: the stop-watch stands
+    // still while the page is not shown.
     void pageShown();
+    void pageLeft() { m_pageShown = false; }
     // The time a task may take, chosen on the tab (ComboBox_Zeitlimit) or by the
     // start option; it holds from the next tick of the stop-watch on.
     void setTimeLimit(TimeLimit limit) { m_timeLimit = limit; }
@@ -83,10 +82,10 @@ private:
     Platform m_platform;
     PacedPause& m_pause;
     SoundEffects& m_sound;
-    const int& m_page;
     std::function<void()> m_showBackground;
     TaskGenerator m_generator;
     Task m_task;
+    bool m_pageShown = false;
 
     bool m_blockRunning = false;     // BlockRunning
     std::uint8_t m_blockLength = 20; // BlockLength

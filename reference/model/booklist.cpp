@@ -14,9 +14,6 @@ constexpr std::string_view kTickerStopped = "Sequenz";
 
 } // namespace
 
-BookList::BookList(Platform platform, const int& currentBook, bool& listOpen)
-    : m_platform(platform), m_currentBook(currentBook), m_listOpen(listOpen) {}
-
 std::string BookList::listEntry(int book) {
     const char digits[] = {static_cast<char>('0' + book / 10 % 10),
                            static_cast<char>('0' + book % 10), '\0'};
@@ -37,11 +34,12 @@ bool BookList::tickerRunning() const {
     return m_platform.loop.isEnabled(TimerId::Ticker);
 }
 
-void BookList::show() {
-    m_listOpen = true;
+void BookList::show(int currentBook) {
+    m_openedAt = currentBook >= 1 && currentBook <= kBookCount ? currentBook : 1;
+    m_open = true;
     m_platform.screen.showModal(kBookListWindow);
     // However the window went, the main window must take input again.
-    if (m_listOpen || m_listFilled)
+    if (m_open || m_listFilled)
         returnPressed();
 }
 
@@ -61,7 +59,7 @@ void BookList::windowPainted() {
     for (int n = 1; n <= kBookCount; ++n)
         entries.push_back(listEntry(n));
     screen.setListEntries(kBookList, entries);
-    const int book = m_currentBook >= 1 && m_currentBook <= kBookCount ? m_currentBook : 1;
+    const int book = m_openedAt;
     m_upDown = book;
     screen.setUpDownPosition(kUpDown, m_upDown);
     select(book);
@@ -71,7 +69,7 @@ void BookList::windowPainted() {
 void BookList::returnPressed() {
     m_listFilled = false;
     m_platform.screen.closeWindow(kBookListWindow);
-    m_listOpen = false;
+    m_open = false;
 }
 
 void BookList::entryChosen(int entry) {
@@ -136,7 +134,7 @@ void BookList::tickerTick() {
 void BookList::stopTicker() {
     const bool wasRunning = tickerRunning();
     m_platform.loop.setEnabled(TimerId::Ticker, false);
-    if (wasRunning && m_listOpen)
+    if (wasRunning && m_open)
         m_platform.screen.setCaption(kTickerButton, kTickerStopped);
 }
 
@@ -145,12 +143,12 @@ void BookList::stopTicker() {
 // of a selection or a line. The next opening fills the window anew.
 void BookList::select(int entry) {
     m_selected = entry;
-    if (m_listOpen)
+    if (m_open)
         m_platform.screen.selectListEntry(kBookList, entry);
 }
 
 void BookList::showLine(int book) {
-    if (m_listOpen)
+    if (m_open)
         m_platform.screen.setCaption(kBookLine, bookLine(book));
 }
 

@@ -12,11 +12,13 @@ namespace mavu {
 
 class BookList {
 public:
-    BookList(Platform platform, const int& currentBook, bool& listOpen);
+    explicit BookList(Platform platform) : m_platform(platform) {}
 
-    // The help button's way in: sets ListOpen and shows the window modally;
+    // The help button's way in: shows the window modally, opened at this book;
     // returns when it has closed.
-    void show();
+    void show(int currentBook);
+    // ListOpen: the window is open, and the main window takes no input.
+    bool isOpen() const { return m_open; }
 
     // Every paint of the window; it fills and places the window at the first
     // paint after an opening.
@@ -53,8 +55,8 @@ private:
     void showLine(int book);
 
     Platform m_platform;
-    const int& m_currentBook;
-    bool& m_listOpen;
+    int m_openedAt = 1;              // the book the window opens at
+    bool m_open = false;             // ListOpen
     bool m_listFilled = false;       // ListFilled
     std::uint16_t m_tickerCount = 0; // TickerCount
     bool m_tickerStarted = false;    // the button has left its first caption

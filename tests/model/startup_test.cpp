@@ -72,9 +72,8 @@ TEST(StartUp, TheStartUpSoundPlaysAtTheFirstPaintOnly) {
     EXPECT_TRUE(t.sound.played.empty());
     t.program.windowPainted();
     t.program.windowPainted(); // minimised and restored
-    t.program.setListOpen(true);
-    t.program.windowPainted();
-    t.program.setListOpen(false);
+    t.screen.modalScripts["TForm2"] = [&] { t.program.windowPainted(); };
+    t.program.helpPressed();   // painted under the book list
     t.program.windowPainted(); // after the book list closed
     EXPECT_EQ(t.sound.played, std::vector{Sound::StartUp});
     EXPECT_FALSE(t.program.firstPaintPending());
@@ -84,13 +83,15 @@ TEST(StartUp, TheStartUpSoundPlaysAtTheFirstPaintOnly) {
 TEST(StartUp, AFirstPaintWhileTheListIsOpenWaitsWithTheSound) {
     TestProgram t;
     t.program.startUp();
-    t.program.setListOpen(true);
-    t.program.windowPainted();
-    EXPECT_TRUE(t.sound.played.empty());
-    EXPECT_FALSE(t.screen.mainWindowEnabled);
-    t.program.setListOpen(false);
-    t.program.windowPainted();
+    t.screen.modalScripts["TForm2"] = [&] {
+        t.program.windowPainted();
+        EXPECT_TRUE(t.sound.played.empty());
+        EXPECT_FALSE(t.screen.mainWindowEnabled);
+    };
+    t.program.helpPressed();
     EXPECT_TRUE(t.screen.mainWindowEnabled);
+    EXPECT_TRUE(t.sound.played.empty());
+    t.program.windowPainted();
     EXPECT_EQ(t.sound.played, std::vector{Sound::StartUp});
 }
 
