@@ -482,23 +482,6 @@ void MainWindow::setInputEnabled(bool enabled) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (const QVariant place = watched->property("place"); place.isValid() && m_program) {
-        switch (event->type()) {
-        case QEvent::MouseMove:
-        case QEvent::Enter:
-            m_program->aids().placeHovered(place.toInt());
-            break;
-        case QEvent::Leave:
-            m_program->aids().placeLeft();
-            break;
-        case QEvent::ToolTip:
-            if (!watched->property("mavuToolTipOn").toBool())
-                return true; // switched off: no tooltip
-            break;
-        default:
-            break;
-        }
-    }
     if (!m_inputEnabled && watched == static_cast<QObject*>(windowHandle())) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -651,10 +634,12 @@ void MainWindow::bindPage(int index) {
             onPictureClick("Label2", [&aids] { aids.greekSurroundClicked(); });
             onPictureClick("GrB2", [&aids] { aids.greekFrameClicked(); });
         }
-        // The place labels report the pointer, and show their tooltip only when let.
-        for (QLabel* label : page->findChildren<QLabel*>())
-            if (label->property("place").isValid())
-                label->installEventFilter(this);
+        // The place labels tell the learning aids where the pointer rests.
+        for (PlaceLabel* label : page->findChildren<PlaceLabel*>()) {
+            connect(label, &PlaceLabel::hovered, this,
+                    [&aids](int place) { aids.placeHovered(place); });
+            connect(label, &PlaceLabel::left, this, [&aids] { aids.placeLeft(); });
+        }
         break;
     }
     case kInformationPage:

@@ -40,7 +40,7 @@ public:
 
 protected:
     QString name() const override {
-        return QStringLiteral("Platz %1").arg(widget()->property("place").toInt());
+        return QStringLiteral("Platz %1").arg(static_cast<const PlaceLabel*>(widget())->place());
     }
     QString value() const override { return modelValueOf(widget()); }
 };

@@ -301,12 +301,30 @@ void buildBoard(QWidget* page, const Board& b) {
 
 } // namespace
 
-PlaceLabel::PlaceLabel(int place, QWidget* parent) : QLabel(parent) {
+PlaceLabel::PlaceLabel(int place, QWidget* parent) : QLabel(parent), m_place(place) {
     // The number is set here, not by QLabel's constructor: Qt makes a label's
     // accessible interface as soon as it has a text, and only from here on is this
     // label known as a place's.
-    setProperty("place", place);
     setText(QString::number(place));
+}
+
+bool PlaceLabel::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::Enter:
+        emit hovered(m_place);
+        break;
+    case QEvent::Leave:
+        emit left();
+        break;
+    case QEvent::ToolTip:
+        if (!m_toolTipOn)
+            return true; // switched off: no tooltip
+        break;
+    default:
+        break;
+    }
+    return QLabel::event(event);
 }
 
 BoardFrame::BoardFrame(QWidget* parent) : QGroupBox(parent) {

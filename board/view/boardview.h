@@ -26,11 +26,27 @@ signals:
     void clicked();
 };
 
-// The number of a place, which knows its place also as the property "place".
-class PlaceLabel : public QLabel {
+// The number of a place. It tells when the pointer comes onto it or moves on it
+// and when it leaves, and shows the place's tooltip only while that is let.
+class PlaceLabel : public QLabel, public SwitchedToolTip {
     Q_OBJECT
 public:
     PlaceLabel(int place, QWidget* parent);
+
+    int place() const { return m_place; }
+    void setToolTipOn(bool on) override { m_toolTipOn = on; }
+    bool toolTipOn() const override { return m_toolTipOn; }
+
+signals:
+    void hovered(int place);
+    void left();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    int m_place;
+    bool m_toolTipOn = false;
 };
 
 // Builds the board of a page of the main tab strip: the Hebrew board on page 0,

@@ -80,6 +80,15 @@ W* add(QWidget* parent, ControlId id, QRect geometry, Args&&... args) {
     return add<W>(parent, controlName(id), geometry, std::forward<Args>(args)...);
 }
 
+// A control whose tooltip the program switches on and off: switched off, it shows
+// none.
+class SwitchedToolTip {
+public:
+    virtual ~SwitchedToolTip() = default;
+    virtual void setToolTipOn(bool on) = 0;
+    virtual bool toolTipOn() const = 0;
+};
+
 // A label as wide and high as its text, as the layout's labels without a size are.
 QLabel* fittedLabel(QWidget* parent, const QString& name, QPoint at, const QString& text,
                     const QFont& font, const QColor& colour);

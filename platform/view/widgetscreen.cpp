@@ -277,7 +277,12 @@ void WidgetScreen::setChecked(ControlId name, bool checked) {
 }
 
 void WidgetScreen::setToolTipEnabled(ControlId name, bool enabled) {
-    whenThere(name, [enabled](QWidget* w) { w->setProperty("mavuToolTipOn", enabled); });
+    whenThere(name, [this, name, enabled](QWidget* w) {
+        if (auto* control = dynamic_cast<SwitchedToolTip*>(w))
+            control->setToolTipOn(enabled);
+        else
+            missing(toQString(name.objectName()) + QStringLiteral(" with a tooltip switch"));
+    });
 }
 
 void WidgetScreen::setToolTip(ControlId name, std::string_view text) {

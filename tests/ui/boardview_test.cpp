@@ -10,8 +10,10 @@
 #include "tests/ui/windowtest.h"
 
 #include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QtTest>
 
 using mavu::CardKind;
@@ -27,6 +29,7 @@ private slots:
 
     void placeLabels_data();
     void placeLabels();
+    void aPlaceLabelTellsThePointerAndShowsItsTooltipOnlyWhenLet();
     void greekPositionsFollowTheNumbers();
     void everyCardAndLabelOnce();
     void frames_data();
@@ -118,19 +121,51 @@ void BoardViewTest::placeLabels() {
     QFETCH(int, place);
     QFETCH(QPoint, at);
     QFETCH(QColor, colour);
-    auto* label = widget<QLabel>(QStringLiteral("Label_%1").arg(place, 2, 10, QLatin1Char('0')));
+    auto* label = widget<mavu::ui::PlaceLabel>(
+        QStringLiteral("Label_%1").arg(place, 2, 10, QLatin1Char('0')));
     QCOMPARE(label->parentWidget()->objectName(),
              place <= 39 ? QStringLiteral("GrB1") : QStringLiteral("GrB2"));
     QCOMPARE(label->pos(), at);
     QCOMPARE(label->text(), QString::number(place));
     QCOMPARE(label->palette().color(QPalette::WindowText), colour);
-    QCOMPARE(label->property("place").toInt(), place);
+    QCOMPARE(label->place(), place);
     QCOMPARE(label->toolTip().toStdString(), std::string(mavu::placeHint(place)));
     QCOMPARE(label->font().pixelSize(), 19);
     QVERIFY(label->font().bold());
     QVERIFY(!label->autoFillBackground());
     // The whole number shows.
     QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+}
+
+// The pointer on a place label reaches the learning aids, which switch its tooltip
+// on; a label whose tooltip is switched off shows none.
+void BoardViewTest::aPlaceLabelTellsThePointerAndShowsItsTooltipOnlyWhenLet() {
+    m_host->mainWindow().pages()->setCurrentIndex(1);
+    auto* hovered = widget<mavu::ui::PlaceLabel>(QStringLiteral("Label_41"));
+    auto* other = widget<mavu::ui::PlaceLabel>(QStringLiteral("Label_42"));
+    const mavu::LearningAids& aids = m_host->program().aids();
+    QVERIFY(!hovered->toolTipOn());
+    QTest::mouseMove(window(), inWindow(hovered, {4, 4}));
+    QTRY_COMPARE(aids.lastHintPlace(), 41);
+    QVERIFY(hovered->toolTipOn());
+    QVERIFY(m_host->loop().isEnabled(mavu::TimerId::HintRest));
+    QTest::mouseMove(window(), inWindow(other->parentWidget(), {200, 300}));
+    QTRY_VERIFY(!m_host->loop().isEnabled(mavu::TimerId::HintRest));
+
+    auto askForTooltip = [](QWidget* label) {
+        QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), label->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(label, &help);
+    };
+    QToolTip::hideText(); // what the rest on the first label may have shown
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QVERIFY(!other->toolTipOn());
+    askForTooltip(other);
+    QTest::qWait(50);
+    QVERIFY(!QToolTip::isVisible());
+    askForTooltip(hovered);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), hovered->toolTip());
+    QToolTip::hideText();
 }
 
 void BoardViewTest::greekPositionsFollowTheNumbers() {

@@ -25,6 +25,14 @@ using mavu::ui::ProgramHost;
 
 namespace {
 
+// Whether a control's tooltip is switched on, off, or has no switch.
+QString toolTipSwitch(QWidget* w) {
+    const auto* control = dynamic_cast<const mavu::ui::SwitchedToolTip*>(w);
+    return !control               ? QString()
+           : control->toolTipOn() ? QStringLiteral("on")
+                                  : QStringLiteral("off");
+}
+
 const char* const kOtherPages[] = {"TabSheet1", "TabSheet4", "TabSheet8"};
 // The footers' controls belong to the information and exercise pages.
 const char* const kFooters[] = {"Panel18", "Panel21"};
@@ -99,7 +107,7 @@ QStringList lookOf(QWidget* root, bool shown) {
             w->isEnabled() ? "enabled" : "disabled",
             text,
             w->toolTip(),
-            w->property("mavuToolTipOn").toString(),
+            toolTipSwitch(w),
             mavu::ui::modelValueOf(w),
             colours.join(QLatin1Char(' ')) + (w->autoFillBackground() ? " filled" : ""),
             w->font().toString(),
@@ -282,7 +290,7 @@ void FirstFrameTest::whatTheModelAsksOfALateControlReachesIt() {
              QString::fromUtf8(mavu::kAuthorCredit.data()));
     QVERIFY(!named(late, "Image_01")->isHidden());
     QCOMPARE(named(late, "Image_01")->pos(), named(early, "Image_01")->pos());
-    QCOMPARE(named(late, "Label_01")->property("mavuToolTipOn"), QVariant(false));
+    QCOMPARE(toolTipSwitch(named(late, "Label_01")), QStringLiteral("off"));
     QVERIFY(named(late, "Image1")->isHidden());
     QVERIFY(!named(late, "BitBtn_Sound2")->isEnabled());
     QCOMPARE(named(late, "Label_UebungsUhr")->property("text").toString(),
