@@ -38,7 +38,7 @@ namespace mavu::ui {
 namespace {
 
 // Colours of the layout.
-const QColor kCheckIdle(193, 198, 111);
+const QColor kCheckIdle = toQColor(colour::kCheckIdle);
 
 // The "click" label's place in the layout: beyond the window's normal size, so that
 // it shows only in a larger window; there it stays above the status bar.

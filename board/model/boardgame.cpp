@@ -2,6 +2,7 @@
 
 #include "board/model/boardcontrols.h"
 #include "catalogue/model/catalogue.h"
+#include "platform/model/colours.h"
 #include "platform/model/timings.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ namespace control = board::control;
 using board::SectionInfo;
 
 // Colours of the check indicator.
-constexpr Rgb kCheckIdle{193, 198, 111}; // start-up; a Hebrew book game or any writer game starts
+using colour::kCheckIdle;
 constexpr Rgb kCheckGreekBooks{255, 255, 0}; // a Greek book game starts
 constexpr Rgb kCheckStopped{128, 128, 128};
 constexpr Rgb kCheckPressed{208, 219, 104};

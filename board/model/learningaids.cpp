@@ -2,6 +2,7 @@
 
 #include "board/model/boardcontrols.h"
 #include "catalogue/model/catalogue.h"
+#include "platform/model/colours.h"
 
 #include <string>
 
@@ -14,11 +15,7 @@ constexpr ControlId kPictures[] = {control::kHebrewPlacesPicture, control::kHebr
                                    control::kGreekPlacesPicture, control::kGreekDealPicture};
 
 // The quotation and the Greek place numbers, readable on the galaxy or without it.
-constexpr Rgb kCream{255, 251, 240};
-constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kSilver{192, 192, 192};
-constexpr Rgb kNavy{0, 0, 128};
-constexpr Rgb kBlue{0, 0, 255};
+using namespace colour;
 
 } // namespace
 

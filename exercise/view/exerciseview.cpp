@@ -24,7 +24,7 @@
 namespace mavu::ui {
 namespace {
 
-const QColor kBlue(0, 0, 255);
+const QColor kBlue = toQColor(colour::kBlue);
 const QColor kYellow(255, 255, 0);
 const QColor kFuchsia(255, 0, 255);
 const QColor kLilac(0xD1, 0xC2, 0xFC);     // the frames of the run row and the offers

@@ -3,6 +3,7 @@
 // stretched; and a label. Each reports a click, as the model's handlers expect.
 #pragma once
 
+#include "platform/model/colours.h"
 #include "platform/model/platform.h"
 #include "platform/view/aside.h"
 #include "platform/view/pictures.h"
@@ -22,22 +23,24 @@ class QMouseEvent;
 
 namespace mavu::ui {
 
-// Colours and the main face of the layout.
-inline const QColor kSkyBlue(166, 202, 240);
-inline const QColor kNavy(0, 0, 128);
-inline const QColor kSilver(192, 192, 192);
-inline const QColor kGrey(128, 128, 128);
-inline const QColor kRed(255, 0, 0);
-inline const QColor kAqua(0, 255, 255);
-inline const QColor kWhite(255, 255, 255);
-inline const QColor kMaroon(128, 0, 0);
-inline const QColor kCream(255, 251, 240);
-// Texts of lesser weight (credits, a caption beside a display): grey, but dark
-// enough to read on the face colour and on sky blue alike, at 4.5 : 1 and more.
-inline const QColor kQuietGrey(80, 80, 80);
-// Red text that reads on the face colour and on sky blue, at 4.5 : 1 and more;
-// pure red reaches 3.5 : 1 on the face and 2.4 : 1 on sky blue.
-inline const QColor kReadableRed(160, 0, 0);
+inline QColor toQColor(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+// The layout's colours (platform/model/colours.h) as the windows use them.
+inline const QColor kSkyBlue = toQColor(colour::kSkyBlue);
+inline const QColor kNavy = toQColor(colour::kNavy);
+inline const QColor kSilver = toQColor(colour::kSilver);
+inline const QColor kGrey = toQColor(colour::kGrey);
+inline const QColor kRed = toQColor(colour::kRed);
+inline const QColor kAqua = toQColor(colour::kAqua);
+inline const QColor kWhite = toQColor(colour::kWhite);
+inline const QColor kMaroon = toQColor(colour::kMaroon);
+inline const QColor kCream = toQColor(colour::kCream);
+inline const QColor kQuietGrey = toQColor(colour::kQuietGrey);
+inline const QColor kReadableRed = toQColor(colour::kReadableRed);
+
+// The main face of the layout.
 
 // The layout's main face, Times New Roman, or the installed face that stands in for it.
 QFont times(int pixels, bool bold = false);
