@@ -4,6 +4,7 @@
 #pragma once
 
 #include "board/model/boardcontrols.h"
+#include "catalogue/model/catalogue.h"
 #include "platform/model/platform.h"
 
 #include <array>
@@ -69,9 +70,16 @@ struct SectionInfo {
 };
 
 inline constexpr SectionInfo kHebrew{
-    0, 1, 39, 13, 0, 520, TimerId::HebrewClock, control::kHebrewRating, 3.5};
-inline constexpr SectionInfo kGreek{
-    1, 40, 66, 9, 39, 361, TimerId::GreekClock, control::kGreekRating, 2.7};
+    0, 1, kLastHebrewBook, 13, 0, 520, TimerId::HebrewClock, control::kHebrewRating, 3.5};
+inline constexpr SectionInfo kGreek{1,
+                                    kFirstGreekBook,
+                                    kBookCount,
+                                    9,
+                                    kLastHebrewBook,
+                                    361,
+                                    TimerId::GreekClock,
+                                    control::kGreekRating,
+                                    2.7};
 
 // The board of a page; pages that are no board count as the Greek one, as the blink does.
 constexpr const SectionInfo& sectionOfPage(int page) {

@@ -34,13 +34,9 @@ constexpr std::size_t characterCount(std::string_view utf8) {
     return n;
 }
 
+// The two sections of the books, each played on a board of its own (the board's
+// data: board/model/geometry.h).
 enum class Section { Hebrew, Greek };
-
-struct SectionBounds {
-    int first;
-    int last;
-    constexpr int size() const { return last - first + 1; }
-};
 
 // Entry 0 of both tables is no book: "0" and a blank.
 extern const PerBook<std::string_view> BookNames;
@@ -53,14 +49,6 @@ std::string_view writerName(int book);
 // Book 1..66 only.
 constexpr Section sectionOf(int book) {
     return book <= kLastHebrewBook ? Section::Hebrew : Section::Greek;
-}
-constexpr SectionBounds boundsOf(Section s) {
-    return s == Section::Hebrew ? SectionBounds{1, kLastHebrewBook}
-                                : SectionBounds{kFirstGreekBook, kBookCount};
-}
-// The board tabs: page 0 is the Hebrew section, page 1 the Greek one.
-constexpr Section sectionOfPage(int page) {
-    return page == 0 ? Section::Hebrew : Section::Greek;
 }
 
 // The text drawn on a card. On writer cards every evidence mark is drawn raised.

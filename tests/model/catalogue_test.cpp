@@ -12,10 +12,8 @@ namespace {
 TEST(Catalogue, SectionsSplitBetween39And40) {
     EXPECT_EQ(sectionOf(39), Section::Hebrew);
     EXPECT_EQ(sectionOf(40), Section::Greek);
-    EXPECT_EQ(boundsOf(Section::Hebrew).size(), 39);
-    EXPECT_EQ(boundsOf(Section::Greek).size(), 27);
-    EXPECT_EQ(boundsOf(sectionOfPage(0)).first, 1);
-    EXPECT_EQ(boundsOf(sectionOfPage(1)).last, 66);
+    EXPECT_EQ(sectionOf(1), Section::Hebrew);
+    EXPECT_EQ(sectionOf(66), Section::Greek);
 }
 
 TEST(Catalogue, EntryZeroIsNoBook) {
