@@ -144,12 +144,12 @@ void Program::windowPainted() {
 }
 
 void Program::toggleBackground() {
-    m_image8Visible = !m_image8Visible;
-    m_platform.screen.setVisible(control::kBackground, m_image8Visible);
+    m_backgroundShown = !m_backgroundShown;
+    m_platform.screen.setVisible(control::kBackground, m_backgroundShown);
 }
 
 void Program::showBackground() {
-    m_image8Visible = true;
+    m_backgroundShown = true;
     m_platform.screen.setVisible(control::kBackground, true);
 }
 

@@ -84,7 +84,7 @@ public:
 
     const SectionState& section(int page) const { return m_board.state(page); }
     bool firstPaintPending() const { return m_firstPaintPending; }
-    bool image8Visible() const { return m_image8Visible; }
+    bool backgroundShown() const { return m_backgroundShown; }
     int activePage() const { return m_page; }
     bool listOpen() const { return m_bookList.isOpen(); }
     bool notesOpen() const { return m_notesOpen; }
@@ -113,7 +113,7 @@ private:
     ReadingPages m_reading;
 
     bool m_firstPaintPending = false; // FirstPaintPending
-    bool m_image8Visible = true;
+    bool m_backgroundShown = true;
     bool m_notesOpen = false; // a call of notesChosen waits for the notes window
 };
 

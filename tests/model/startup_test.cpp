@@ -105,7 +105,7 @@ TEST(StartUp, TheStartUpSoundStaysSilentWithoutADevice) {
 TEST(Frame, ClicksOnThePictureTheClientAreaAndClickToggleTheBackground) {
     TestProgram t;
     t.start();
-    EXPECT_TRUE(t.program.image8Visible());
+    EXPECT_TRUE(t.program.backgroundShown());
     t.program.backgroundClicked();
     EXPECT_FALSE(t.screen["Image8"].visible);
     t.program.clientAreaClicked();
