@@ -3,6 +3,7 @@
 #include "board/model/boardcontrols.h"
 #include "catalogue/model/catalogue.h"
 #include "platform/model/colours.h"
+#include "platform/model/digits.h"
 #include "platform/model/timings.h"
 
 #include <algorithm>
@@ -72,8 +73,7 @@ std::string_view trimmed(std::string_view text) {
 
 // A time of the game clock as it is read: "1:23".
 std::string clockText(int minutes, int seconds) {
-    return std::to_string(minutes % 100) + ":" + static_cast<char>('0' + seconds / 10) +
-           static_cast<char>('0' + seconds % 10);
+    return std::to_string(minutes % 100) + ":" + lastTwoDigits(seconds);
 }
 
 } // namespace
@@ -322,13 +322,8 @@ void BoardGame::clockTick(const SectionInfo& s) {
 }
 
 void BoardGame::showClock(std::uint16_t seconds, std::uint16_t minutes) {
-    // The last two digits of the number with a leading zero: 5 "05", 12 "12", 123 "23".
-    auto lastTwo = [](std::uint16_t v) {
-        const int n = v % 100;
-        return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
-    };
-    m_platform.screen.setCaption(control::kClockSeconds, lastTwo(seconds));
-    m_platform.screen.setCaption(control::kClockMinutes, lastTwo(minutes));
+    m_platform.screen.setCaption(control::kClockSeconds, lastTwoDigits(seconds));
+    m_platform.screen.setCaption(control::kClockMinutes, lastTwoDigits(minutes));
     // Read as a time, "1:23", not as two numbers.
     m_platform.screen.setAccessibleValue(control::kClock, clockText(minutes, seconds % 60));
 }

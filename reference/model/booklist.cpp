@@ -1,6 +1,7 @@
 #include "reference/model/booklist.h"
 
 #include "catalogue/model/catalogue.h"
+#include "platform/model/digits.h"
 #include "reference/model/referencecontrols.h"
 
 #include <vector>
@@ -15,9 +16,7 @@ constexpr std::string_view kTickerStopped = "Sequenz";
 } // namespace
 
 std::string BookList::listEntry(int book) {
-    const char digits[] = {static_cast<char>('0' + book / 10 % 10),
-                           static_cast<char>('0' + book % 10), '\0'};
-    return std::string(" ") + digits + "   " + std::string(bookName(book));
+    return " " + lastTwoDigits(book) + "   " + std::string(bookName(book));
 }
 
 std::string BookList::bookLine(int book) {
