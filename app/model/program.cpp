@@ -221,6 +221,8 @@ void Program::readingPageChosen(int selected) {
 }
 
 void Program::helpPressed() {
+    // The list takes the pointer and the keys: a card in the hand goes back first.
+    m_board.putBack();
     Screen& screen = m_platform.screen;
     screen.setVisible(board::control::kStopFirstNotice, false);
     // The book list keeps the main window from input while it is open.
@@ -245,12 +247,16 @@ void Program::notesChosen() {
         m_platform.screen.raise(reference::control::kNotesWindow);
         return;
     }
+    // The window takes the keys: a card in the hand goes back first.
+    m_board.putBack();
     m_notesOpen = true;
     m_platform.screen.showModal(reference::control::kNotesWindow);
     m_notesOpen = false;
 }
 
 void Program::endChosen() {
+    // A card in the hand is not laid: nothing counts, and nothing is kept anyway.
+    m_board.putBack();
     // An open notes window closes first, so that the call waiting for it finishes
     // before the program ends.
     if (m_notesOpen)

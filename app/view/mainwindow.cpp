@@ -609,9 +609,14 @@ void MainWindow::bindPage(int index) {
     case kHebrewPage:
     case kGreekPage: {
         BoardGame& game = p->board();
-        for (CardWidget* card : page->findChildren<CardWidget*>())
+        for (CardWidget* card : page->findChildren<CardWidget*>()) {
             connect(card, &CardWidget::pressed, this,
-                    [&game](int book, CardKind kind) { game.Image_01MouseDown(book, kind); });
+                    [&game](int book, CardKind kind) { game.cardPressed(book, kind); });
+            connect(card, &CardWidget::dropped, this, [&game](int book, CardKind kind, QPoint at) {
+                game.drop(book, kind, {at.x(), at.y()});
+            });
+            connect(card, &CardWidget::putBack, this, [&game] { game.putBack(); });
+        }
         // A click on a bare part of the board, on its pictures or its surround.
         LearningAids& aids = p->aids();
         auto onPictureClick = [this, page](const QString& name, auto handler) {

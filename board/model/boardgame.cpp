@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace mavu {
 namespace {
@@ -222,6 +223,7 @@ void BoardGame::startGame(const SectionInfo& s, bool books) {
 void BoardGame::stopGame(const SectionInfo& s, bool books) {
     Screen& screen = m_platform.screen;
     SectionState& board = state(s);
+    putBackQuietly(); // the cards are taken off the board
     screen.setCaption(startButton(books), startCaption(books));
     screen.setEnabled(startButton(!books), true);
     for (CardKind kind : {CardKind::Book, CardKind::Writer}) {
@@ -330,11 +332,14 @@ void BoardGame::showClock(std::uint16_t seconds, std::uint16_t minutes) {
 
 // --- Pressing, dragging and dropping ------------------------------------------------------
 
-void BoardGame::Image_01MouseDown(int book, CardKind kind) {
+void BoardGame::cardPressed(int book, CardKind kind) {
     // Only a shown, movable card of the board in view can be pressed; a press on any
     // other falls through to what lies behind it.
     if (book < 1 || book > kBookCount || !canPickUp(book, kind) ||
         board::sectionOfBook(book).page != active().page || m_page > board::kGreek.page)
+        return;
+    // One card in the hand at a time: the window lets go of it before another is taken.
+    if (m_held)
         return;
     setCheckColour(kCheckPressed);
     m_platform.screen.raiseCard(book, kind);
@@ -342,7 +347,68 @@ void BoardGame::Image_01MouseDown(int book, CardKind kind) {
     // game on the other board (started while this page was shown during its deal)
     // must not let a card be laid here behind a deal's back.
     if (state(active()).Running && !m_dealLock)
-        MoveControl(book, kind);
+        pickUp(book, kind);
+    showCounters(state(active()));
+}
+
+void BoardGame::pickUp(int n, CardKind kind) {
+    const CardState& card = m_cards[static_cast<std::size_t>(n)];
+    m_held = HeldCard{n, kind, card.PosLeft, card.PosTop, card.Place, m_currentBook};
+    // The book list opens at the card in the hand.
+    m_currentBook = n;
+    m_platform.screen.holdCard(n, kind, holdTargets(n, kind));
+}
+
+Screen::HoldTargets BoardGame::holdTargets(int n, CardKind kind) const {
+    const SectionInfo& s = active();
+    const CardState& card = m_cards[static_cast<std::size_t>(n)];
+    Screen::HoldTargets targets;
+    targets.pickedUp = spokenCardName(n, kind) + " aufgenommen";
+    targets.dealAreaName = kDealArea;
+    targets.start = -1;
+    for (int row = 1; row <= s.rows; ++row) {
+        for (int column = 1; column <= board::kColumns; ++column) {
+            const int q = board::placeOf(s, column, row);
+            // The cursor starts on the card's own place, else on the first free one.
+            if (q == card.Place ||
+                (targets.start < 0 && !m_placeTaken[static_cast<std::size_t>(q)]))
+                targets.start = static_cast<int>(targets.places.size());
+            targets.places.push_back({kGrid.ColumnX[column], kGrid.RowY[row]});
+            targets.placeNames.push_back("Platz " + std::to_string(q) + ", " + placeText(q, true));
+        }
+    }
+    targets.start = std::max(targets.start, 0);
+    targets.dealArea = {card.HomeLeft, card.HomeTop};
+    return targets;
+}
+
+void BoardGame::putBack() {
+    if (!m_held)
+        return;
+    putBackQuietly();
+    m_platform.screen.say(kPutBack);
+    showCounters(state(active()));
+}
+
+void BoardGame::putBackQuietly() {
+    if (!m_held)
+        return;
+    const HeldCard held = *std::exchange(m_held, std::nullopt);
+    // Put back, a card is not the last one laid: the book list stays where it was.
+    m_currentBook = held.bookBefore;
+    m_platform.screen.letGoCard(held.book, held.kind);
+    const CardState& card = m_cards[static_cast<std::size_t>(held.book)];
+    m_platform.screen.moveCard(held.book, held.kind, card.PosLeft, card.PosTop);
+}
+
+void BoardGame::drop(int book, CardKind kind, Screen::Point at) {
+    if (!m_held || m_held->book != book || m_held->kind != kind)
+        return;
+    // Out of the hand before anything is laid: the pauses of the check below let
+    // the player take up the next card.
+    m_held.reset();
+    m_platform.screen.letGoCard(book, kind);
+    layCard(book, kind, at);
     const SectionInfo& s = active();
     SectionState& board = state(s);
     showCounters(board);
@@ -350,44 +416,8 @@ void BoardGame::Image_01MouseDown(int book, CardKind kind) {
         finishGame(s);
 }
 
-Screen::KeyboardTargets BoardGame::keyboardTargets(int n, CardKind kind) const {
-    const SectionInfo& s = active();
-    const CardState& card = m_cards[static_cast<std::size_t>(n)];
-    Screen::KeyboardTargets keys;
-    keys.pickedUp = spokenCardName(n, kind) + " aufgenommen";
-    keys.dealAreaName = kDealArea;
-    keys.start = -1;
-    for (int row = 1; row <= s.rows; ++row) {
-        for (int column = 1; column <= board::kColumns; ++column) {
-            const int q = board::placeOf(s, column, row);
-            // The cursor starts on the card's own place, else on the first free one.
-            if (q == card.Place || (keys.start < 0 && !m_placeTaken[static_cast<std::size_t>(q)]))
-                keys.start = static_cast<int>(keys.places.size());
-            keys.places.push_back({kGrid.ColumnX[column], kGrid.RowY[row]});
-            keys.placeNames.push_back("Platz " + std::to_string(q) + ", " + placeText(q, true));
-        }
-    }
-    keys.start = std::max(keys.start, 0);
-    keys.dealArea = {card.HomeLeft, card.HomeTop};
-    return keys;
-}
-
-void BoardGame::MoveControl(int n, CardKind kind) {
-    // The clocks and the blink go on while the card is held; a card that vanished
-    // from under the pointer would drop where the pointer happens to be.
-    const int heldBefore = m_heldBook;
-    const CardKind heldKindBefore = m_heldKind;
-    m_heldBook = n;
-    m_heldKind = kind;
-    const Screen::Drop drop = m_platform.screen.dragCard(n, kind, keyboardTargets(n, kind));
-    m_heldBook = heldBefore;
-    m_heldKind = heldKindBefore;
-    // Put back from the keyboard: nothing was dropped, nothing counts.
-    if (drop.putBack) {
-        m_platform.screen.say(kPutBack);
-        return;
-    }
-    const auto [x, y] = drop.at;
+void BoardGame::layCard(int n, CardKind kind, Screen::Point at) {
+    const auto [x, y] = at;
     m_currentBook = n;
     CardState& card = m_cards[static_cast<std::size_t>(n)];
     const int x0 = card.PosLeft, y0 = card.PosTop, p0 = card.Place;
@@ -524,7 +554,7 @@ void BoardGame::blinkTick() {
         } else {
             // The held card stays in the hand: it misses this one hidden tick, and
             // the count starts again as for every other, so the rhythm holds.
-            if (blinking != m_heldBook || m_heldKind != CardKind::Book)
+            if (!m_held || blinking != m_held->book || m_held->kind != CardKind::Book)
                 showCard(blinking, CardKind::Book, false);
             c.BlinkCount = 0;
         }
@@ -536,6 +566,9 @@ void BoardGame::blinkTick() {
 void BoardGame::finishGame(const SectionInfo& s) {
     SectionState& board = state(s);
     board.Running = false;
+    // A card taken up during the pauses of the last laying goes back: the game it
+    // belongs to is over.
+    putBackQuietly();
     // Pressed now, the cards only show the press colour: the keyboard passes them by.
     for (CardKind kind : {CardKind::Book, CardKind::Writer})
         m_platform.screen.setCardsInPlay(s.first, s.last, kind, false);

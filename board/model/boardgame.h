@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -67,7 +68,15 @@ public:
     // Handlers.
     void startBooksPressed();
     void startWritersPressed();
-    void Image_01MouseDown(int book, CardKind kind);
+    // A press on a card, by the pointer or by a key: a movable card of the running
+    // game is picked up and held until it is dropped or put back. Nothing waits for
+    // that: the clocks, the blink and every other input go on meanwhile.
+    void cardPressed(int book, CardKind kind);
+    // The held card let go with its top-left at `at`, in board pixels (negative off
+    // the board): the drop rules place it, count it and judge it.
+    void drop(int book, CardKind kind, Screen::Point at);
+    // The held card goes back where it was; nothing counts.
+    void putBack();
     void hebrewClockTick() { clockTick(board::kHebrew); }
     void greekClockTick() { clockTick(board::kGreek); }
     void blinkTick();
@@ -96,6 +105,16 @@ public:
     bool placeTaken(int place) const { return m_placeTaken[static_cast<std::size_t>(place)]; }
     bool writerMode() const { return m_writerMode; }
     bool canPickUp(int book, CardKind kind) const;
+    // The card in the hand: picked up, not yet dropped or put back.
+    struct HeldCard {
+        int book = 0;
+        CardKind kind = CardKind::Book;
+        int fromLeft = 0; // where it lay when it was picked up
+        int fromTop = 0;
+        int fromPlace = 0;
+        int bookBefore = 0; // the current book before the pick-up, again after a put back
+    };
+    const std::optional<HeldCard>& heldCard() const { return m_held; }
     bool dealLock() const { return m_dealLock; }
     int currentBook() const { return m_currentBook; }
     const int& currentBookRef() const { return m_currentBook; }
@@ -122,9 +141,13 @@ private:
     void hideSectionCards(const board::SectionInfo& s, CardKind kind);
     void clockTick(const board::SectionInfo& s);
     void showClock(std::uint16_t seconds, std::uint16_t minutes);
-    void MoveControl(int book, CardKind kind);
-    // Where the card of book n may go when it is picked up from the keyboard.
-    Screen::KeyboardTargets keyboardTargets(int n, CardKind kind) const;
+    void pickUp(int book, CardKind kind);
+    // Takes the card out of the hand without laying it: it lies where it was.
+    void putBackQuietly();
+    // The drop rules for the card of book n let go at `at`.
+    void layCard(int n, CardKind kind, Screen::Point at);
+    // Where the held card of book n may go with the place cursor.
+    Screen::HoldTargets holdTargets(int n, CardKind kind) const;
     void judge(const board::SectionInfo& s, int book);
     void finishGame(const board::SectionInfo& s);
     void checkAtEnd(const board::SectionInfo& s);
@@ -169,9 +192,8 @@ private:
     int m_gamesStarted = 0;
     int m_ratings = 0; // games rated so far, for the tests' bookkeeping
 
-    // The card the player holds right now (book 0: none). The blink leaves it shown.
-    int m_heldBook = 0;
-    CardKind m_heldKind = CardKind::Book;
+    // The card the player holds right now. The blink leaves it shown.
+    std::optional<HeldCard> m_held;
 };
 
 } // namespace mavu

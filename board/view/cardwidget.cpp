@@ -1,27 +1,22 @@
 #include "board/view/cardwidget.h"
 
+#include "board/model/geometry.h"
 #include "board/view/cardpainter.h"
 #include "catalogue/model/catalogue.h"
 #include "platform/view/accessibility.h"
 #include "platform/view/focusframe.h"
 
-#include <QEventLoop>
+#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
-#include <QTimer>
 
 #include <algorithm>
 #include <utility>
 
 namespace mavu::ui {
 namespace {
-
-// How often a drag makes sure it still holds the pointer. Losing it sends no
-// event, and without the grab the release would never reach the card.
-constexpr int kGrabCheckMs = 100;
 
 // The place cursor of a card held from the keyboard: a bright frame around it.
 constexpr int kCursorWidth = 3;
@@ -46,7 +41,7 @@ CardWidget::CardWidget(int book, CardKind kind, QWidget* boardFrame)
 }
 
 CardWidget::~CardWidget() {
-    endDrag();
+    watchClicks(false);
 }
 
 QString CardWidget::nameOf(int book, CardKind kind) {
@@ -89,19 +84,27 @@ void CardWidget::paintEvent(QPaintEvent*) {
 }
 
 void CardWidget::mousePressEvent(QMouseEvent* e) {
-    // Held from the keyboard, the card has the pointer too, and ignores it.
-    if (m_keys)
+    // Held with the place cursor, the card takes its clicks through eventFilter.
+    if (m_hold == Hold::Cursor)
         return;
     // Presses of further buttons while one is held belong to the card already taken.
     if (m_grabButton != Qt::NoButton && (e->buttons() & m_grabButton))
         return;
     m_grabOffset = e->position().toPoint();
+    m_pressedAt = e->globalPosition().toPoint();
     m_grabButton = e->button();
     emit pressed(m_book, m_kind);
 }
 
 void CardWidget::mouseMoveEvent(QMouseEvent* e) {
-    if (m_drag)
+    // Until the pointer has moved the drag distance the press may still be a click.
+    if (m_hold == Hold::Pressed &&
+        (e->globalPosition().toPoint() - m_pressedAt).manhattanLength() >=
+            QApplication::startDragDistance()) {
+        m_hold = Hold::Dragging;
+        raise();
+    }
+    if (m_hold == Hold::Dragging)
         move(parentWidget()->mapFromGlobal(e->globalPosition().toPoint()) - m_grabOffset);
 }
 
@@ -109,15 +112,27 @@ void CardWidget::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != m_grabButton)
         return;
     m_grabButton = Qt::NoButton;
-    endDrag();
+    if (m_hold == Hold::Dragging)
+        emit dropped(m_book, m_kind, pos());
+    else if (m_hold == Hold::Pressed)
+        takeCursor(); // a click: the card stays in the hand, with the place cursor
+}
+
+void CardWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+    // Qt sends the second press of a double click as a press already.
+    e->accept();
 }
 
 void CardWidget::hideEvent(QHideEvent*) {
-    // A hidden card gets no release; it lets go at once.
+    // A hidden card gets no release: it lets go where it is, or back where it was
+    // from the place cursor.
     m_grabButton = Qt::NoButton;
-    endDrag();
     // Qt passes the focus on next, unless the card keeps it (focusNextPrevChild).
     m_keepFocusWhileHidden = hasFocus();
+    if (isDragging())
+        emit dropped(m_book, m_kind, pos());
+    else if (m_hold == Hold::Cursor)
+        emit putBack();
 }
 
 void CardWidget::showEvent(QShowEvent*) {
@@ -126,7 +141,7 @@ void CardWidget::showEvent(QShowEvent*) {
 
 bool CardWidget::focusNextPrevChild(bool next) {
     // While the card is held, it keeps the keys: Tab moves neither the focus nor the card.
-    if (m_keys)
+    if (m_hold == Hold::Cursor)
         return true;
     // Hidden for a tick of the blink, the card keeps the focus it comes back to,
     // rather than Qt handing it to another card.
@@ -135,46 +150,37 @@ bool CardWidget::focusNextPrevChild(bool next) {
     return QWidget::focusNextPrevChild(next);
 }
 
-void CardWidget::endDrag() {
-    if (m_drag)
-        m_drag->quit();
-}
-
 void CardWidget::keyPressEvent(QKeyEvent* e) {
-    if (m_keys) {
+    if (m_hold == Hold::Cursor) {
         heldKey(e);
         return;
     }
-    if (!isPickKey(e) || e->isAutoRepeat() || !m_movable || m_drag) {
+    if (!isPickKey(e) || e->isAutoRepeat() || !m_movable || m_hold != Hold::None) {
         QWidget::keyPressEvent(e);
         return;
     }
-    // Picked up from the keyboard: the model answers the press as a click's, and
-    // asks for the drop from here.
-    m_keyPicked = true;
-    const QPointer<CardWidget> alive(this);
     emit pressed(m_book, m_kind);
-    if (alive)
-        m_keyPicked = false;
 }
 
-Screen::Drop CardWidget::dragToDrop(const Screen::KeyboardTargets& keys) {
-    if (m_keyPicked)
-        return keyboardDrop(keys);
-    const QPoint at = dragToDrop();
-    return {{at.x(), at.y()}, false};
+void CardWidget::hold(const Screen::HoldTargets& targets) {
+    m_targets = targets;
+    raise();
+    // Pressed by the pointer, it stays in the pointer's hand until the release;
+    // picked up by a key, the place cursor shows it.
+    if (m_grabButton != Qt::NoButton)
+        m_hold = Hold::Pressed;
+    else
+        takeCursor();
 }
 
-Screen::Drop CardWidget::keyboardDrop(const Screen::KeyboardTargets& keys) {
-    const QPoint start = pos();
-    if (m_drag || keys.places.empty() || !isVisible())
-        return {{start.x(), start.y()}, true};
-
-    QEventLoop loop;
-    m_drag = &loop;
-    m_keys = &keys;
-    m_cursor = m_cursorBefore = std::clamp(keys.start, 0, static_cast<int>(keys.places.size()) - 1);
-    m_keyDrop = {{start.x(), start.y()}, true};
+void CardWidget::takeCursor() {
+    if (m_targets.places.empty() || !isVisible()) {
+        emit putBack();
+        return;
+    }
+    m_hold = Hold::Cursor;
+    m_cursor = m_cursorBefore =
+        std::clamp(m_targets.start, 0, static_cast<int>(m_targets.places.size()) - 1);
     m_cursorFrame = new QFrame(parentWidget());
     m_cursorFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_cursorFrame->setLineWidth(kCursorWidth);
@@ -182,37 +188,101 @@ Screen::Drop CardWidget::keyboardDrop(const Screen::KeyboardTargets& keys) {
     pal.setColor(QPalette::WindowText, kCursorColour);
     m_cursorFrame->setPalette(pal);
     m_cursorFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // The keys and the pointer belong to the held card until it is let go; the
-    // place cursor shows where it is.
+    // The keys belong to the held card until it is let go, and every click of the
+    // program is looked at first; the place cursor shows where the card would go.
     setFocus(Qt::OtherFocusReason);
     showOwnFocus(this, true);
     grabKeyboard();
-    grabMouse();
-    showCursor(QString::fromStdString(keys.pickedUp));
+    watchClicks(true);
+    showCursor(QString::fromStdString(m_targets.pickedUp));
     m_cursorFrame->show();
+}
 
-    const QPointer<CardWidget> alive(this);
-    loop.exec();
-    if (!alive)
-        return {{}, true};
-    m_drag = nullptr;
-    m_keys = nullptr;
-    showOwnFocus(this, false);
-    delete m_cursorFrame;
-    m_cursorFrame = nullptr;
-    if (keyboardGrabber() == this)
-        releaseKeyboard();
-    if (mouseGrabber() == this)
-        releaseMouse();
-    // Put back, it lies where it was; dropped, the model moves it.
-    if (m_keyDrop.putBack)
-        move(start);
+void CardWidget::letGo() {
+    const Hold was = std::exchange(m_hold, Hold::None);
+    if (was == Hold::Cursor) {
+        showOwnFocus(this, false);
+        delete m_cursorFrame;
+        m_cursorFrame = nullptr;
+        if (keyboardGrabber() == this)
+            releaseKeyboard();
+    }
+    // Only the rest of a click that let go of the card is still to be kept from below.
+    watchClicks(m_swallowClick);
     update();
-    return m_keyDrop;
+}
+
+void CardWidget::watchClicks(bool watch) {
+    if (watch == m_watchingClicks)
+        return;
+    m_watchingClicks = watch;
+    if (watch)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool CardWidget::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (!watched->isWidgetType() ||
+        (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+         type != QEvent::MouseButtonRelease && type != QEvent::MouseMove))
+        return false;
+    const auto* e = static_cast<QMouseEvent*>(event);
+    if (type == QEvent::MouseButtonPress && m_hold == Hold::Cursor)
+        return pressWhileHeld(static_cast<QWidget*>(watched), e);
+    if (!m_swallowClick)
+        return false;
+    // What follows a press that the held card took is no click on what lies below.
+    if (type == QEvent::MouseButtonRelease && e->buttons() == Qt::NoButton) {
+        m_swallowClick = false;
+        watchClicks(m_hold == Hold::Cursor);
+    }
+    return true;
+}
+
+bool CardWidget::pressWhileHeld(QWidget* target, const QMouseEvent* e) {
+    QWidget* board = parentWidget();
+    if (target != board && !board->isAncestorOf(target)) {
+        // A click off the board (a button, a tab, another window) puts the card back
+        // and goes on to what it was meant for.
+        emit putBack();
+        return false;
+    }
+    m_swallowClick = true;
+    const QPoint at = board->mapFromGlobal(e->globalPosition().toPoint());
+    if (e->button() != Qt::LeftButton || geometry().contains(at)) {
+        emit putBack();
+    } else if (const int place = placeAt(at); place >= 0) {
+        const Screen::Point p = m_targets.places[static_cast<std::size_t>(place)];
+        emit dropped(m_book, m_kind, {p.x, p.y});
+    } else if (at.x() >= board::kDealAreaLeft) {
+        emit dropped(m_book, m_kind, at);
+    }
+    // Elsewhere on the board (below the places) the card stays in the hand.
+    return true;
+}
+
+int CardWidget::placeAt(QPoint at) const {
+    // A place's square reaches from its card's top-left to the next place's, to the
+    // right and below; the last column and row are as large as the first.
+    const auto& places = m_targets.places;
+    const int count = static_cast<int>(places.size());
+    const int width = count > 1 ? places[1].x - places[0].x : this->width();
+    const int height = count > 3 ? places[3].y - places[0].y : this->height();
+    for (int i = 0; i < count; ++i) {
+        const Screen::Point p = places[static_cast<std::size_t>(i)];
+        const int right =
+            i % 3 < 2 && i + 1 < count ? places[static_cast<std::size_t>(i + 1)].x : p.x + width;
+        const int bottom = i + 3 < count ? places[static_cast<std::size_t>(i + 3)].y : p.y + height;
+        if (at.x() >= p.x && at.x() < right && at.y() >= p.y && at.y() < bottom)
+            return i;
+    }
+    return -1;
 }
 
 void CardWidget::heldKey(QKeyEvent* e) {
-    const int places = static_cast<int>(m_keys->places.size());
+    const int places = static_cast<int>(m_targets.places.size());
     const bool inDealArea = m_cursor == places;
     switch (e->key()) {
     case Qt::Key_Up:
@@ -242,14 +312,12 @@ void CardWidget::heldKey(QKeyEvent* e) {
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         const Screen::Point at =
-            inDealArea ? m_keys->dealArea : m_keys->places[static_cast<std::size_t>(m_cursor)];
-        m_keyDrop = {at, false};
-        endDrag();
+            inDealArea ? m_targets.dealArea : m_targets.places[static_cast<std::size_t>(m_cursor)];
+        emit dropped(m_book, m_kind, {at.x, at.y});
         return;
     }
     case Qt::Key_Escape:
-        m_keyDrop.putBack = true;
-        endDrag();
+        emit putBack();
         return;
     default:
         // Nothing else while a card is held (Tab does not come here: see focusNextPrevChild).
@@ -260,9 +328,10 @@ void CardWidget::heldKey(QKeyEvent* e) {
 }
 
 void CardWidget::showCursor(const QString& before) {
-    const int places = static_cast<int>(m_keys->places.size());
-    const Screen::Point at =
-        m_cursor == places ? m_keys->dealArea : m_keys->places[static_cast<std::size_t>(m_cursor)];
+    const int places = static_cast<int>(m_targets.places.size());
+    const Screen::Point at = m_cursor == places
+                                 ? m_targets.dealArea
+                                 : m_targets.places[static_cast<std::size_t>(m_cursor)];
     move(at.x, at.y);
     raise();
     m_cursorFrame->setGeometry(
@@ -271,41 +340,12 @@ void CardWidget::showCursor(const QString& before) {
     // The place the card would go to, with what lies on it, or the deal area: said
     // as the cursor comes to it, for the eye follows the frame.
     const auto index = static_cast<std::size_t>(m_cursor);
-    const std::string& name = m_cursor < places && index < m_keys->placeNames.size()
-                                  ? m_keys->placeNames[index]
-                                  : m_keys->dealAreaName;
+    const std::string& name = m_cursor < places && index < m_targets.placeNames.size()
+                                  ? m_targets.placeNames[index]
+                                  : m_targets.dealAreaName;
     const QString spoken = QString::fromStdString(name);
     m_cursorFrame->setAccessibleName(spoken);
     speak(window(), before.isEmpty() ? spoken : before + QStringLiteral(", ") + spoken);
-}
-
-QPoint CardWidget::dragToDrop() {
-    // Only a card that is held can be dragged: the release may have come already.
-    if (m_drag || m_grabButton == Qt::NoButton || !isVisible())
-        return pos();
-
-    QEventLoop loop;
-    m_drag = &loop;
-    raise();
-    // The pointer may leave the card, the board and the window; the card follows.
-    grabMouse();
-    QTimer grabCheck;
-    connect(&grabCheck, &QTimer::timeout, this, [this] {
-        if (mouseGrabber() != this)
-            endDrag();
-    });
-    grabCheck.start(kGrabCheckMs);
-
-    const QPointer<CardWidget> alive(this);
-    loop.exec();
-    if (!alive)
-        return {};
-    m_drag = nullptr;
-    // Ended by a lost grab or by hiding, the release will not come here any more.
-    m_grabButton = Qt::NoButton;
-    if (mouseGrabber() == this)
-        releaseMouse();
-    return pos();
 }
 
 } // namespace mavu::ui

@@ -1,6 +1,6 @@
 // A card on a board: the picture of a book's name or of its writer. The model
 // decides where a card lies and whether it may be picked up; the widget shows it
-// and, once picked up, follows the pointer until the button is let go.
+// and, while the model holds it, lets the user move it and tells where it was let go.
 #pragma once
 
 #include "platform/model/platform.h"
@@ -12,7 +12,6 @@
 #include <QPoint>
 #include <QWidget>
 
-class QEventLoop;
 class QFrame;
 
 namespace mavu::ui {
@@ -40,36 +39,50 @@ public:
     bool isMovable() const { return m_movable; }
     void setInPlay(bool inPlay) override;
 
-    // Called while the button that picked the card up is still held: the card lies
-    // on top and follows the pointer, grabbed where it was pressed, until the
-    // button is released. Returns the card's top-left in board coordinates then,
-    // which may lie off the board. All other events go on meanwhile.
-    QPoint dragToDrop();
-    // The same for the press the model answers: picked up from the keyboard, the
-    // card follows a place cursor over `keys` instead.
-    Screen::Drop dragToDrop(const Screen::KeyboardTargets& keys) override;
-    bool isDragging() const { return m_drag != nullptr; }
-    bool isHeldByKeyboard() const { return m_keys != nullptr; }
+    // Held by the model. While the button that pressed the card is down, the card
+    // follows the pointer once it has moved the drag distance, grabbed where it was
+    // pressed, and the release drops it. Else (picked up by a key, or by a click
+    // that did not move it) a place cursor shows where it would go: the keys move
+    // the cursor and drop it, and a click drops it on the place or into the deal
+    // area clicked. Nothing waits: the card reports the drop or the put back.
+    void hold(const Screen::HoldTargets& targets) override;
+    void letGo() override;
+    // Held and in the pointer's hand, the button that pressed it still down.
+    bool isDragging() const { return m_hold == Hold::Pressed || m_hold == Hold::Dragging; }
+    // Held with the place cursor, which the keys and clicks move.
+    bool isHeldByKeyboard() const { return m_hold == Hold::Cursor; }
 
 signals:
     void pressed(int book, mavu::CardKind kind);
+    // The user let go of the held card with its top-left at `at`, in board pixels.
+    void dropped(int book, mavu::CardKind kind, QPoint at);
+    // The user put the held card back where it was.
+    void putBack();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    // While the card is held with the place cursor: the clicks of the whole program.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void endDrag();
-    Screen::Drop keyboardDrop(const Screen::KeyboardTargets& keys);
+    enum class Hold { None, Pressed, Dragging, Cursor };
+    void takeCursor();
     void heldKey(QKeyEvent* event);
     // Moves the card and the frame to the cursor and says where it is, after `before`.
     void showCursor(const QString& before = {});
+    // A press while the card is held with the place cursor; true where it is used up.
+    bool pressWhileHeld(QWidget* target, const QMouseEvent* event);
+    // The place (an index into the targets) whose square on the board holds `at`; -1 for none.
+    int placeAt(QPoint at) const;
+    void watchClicks(bool watch);
 
     const int m_book;
     const CardKind m_kind;
@@ -78,18 +91,19 @@ private:
     qreal m_pictureRatio = 0;
     Aside<QImage> m_prepared; // being painted at m_preparedRatio
     qreal m_preparedRatio = 0;
+    Hold m_hold = Hold::None;
     QPoint m_grabOffset; // where in the card the pointer took hold of it
+    QPoint m_pressedAt;  // where the pointer was pressed, on the screen
     Qt::MouseButton m_grabButton = Qt::NoButton;
-    QEventLoop* m_drag = nullptr; // the loop of a running drag
-    // Held from the keyboard: the targets, the cursor (an index into the places;
-    // one past them is the deal area), the place it came to the deal area from,
-    // the frame that shows it, and how the hold ended.
-    bool m_keyPicked = false;
-    const Screen::KeyboardTargets* m_keys = nullptr;
+    // Held with the place cursor: the targets, the cursor (an index into the places;
+    // one past them is the deal area), the place it came to the deal area from, and
+    // the frame that shows it.
+    Screen::HoldTargets m_targets;
     int m_cursor = 0;
     int m_cursorBefore = 0;
     QFrame* m_cursorFrame = nullptr;
-    Screen::Drop m_keyDrop;
+    bool m_watchingClicks = false;
+    bool m_swallowClick = false;         // the rest of a click that let go of the card
     bool m_keepFocusWhileHidden = false; // hidden with the focus, until Qt passes it on
 };
 

@@ -157,11 +157,12 @@ public:
         int x = 0;
         int y = 0;
     };
-    // Where a card picked up from the keyboard may be put: the places of its board
-    // in order, three to a row, the one a place cursor starts on, and the card's
-    // dealt position in the deal area. With them what a screen reader says as the
-    // card is picked up and as the cursor comes to each place and to the deal area.
-    struct KeyboardTargets {
+    // Where a held card may be put with the place cursor (by the keys or by a click):
+    // the places of its board in order, three to a row, the one the cursor starts on,
+    // and the card's dealt position in the deal area. With them what a screen reader
+    // says as the card is picked up and as the cursor comes to each place and to the
+    // deal area.
+    struct HoldTargets {
         std::vector<Point> places;
         int start = 0;
         Point dealArea;
@@ -169,16 +170,15 @@ public:
         std::vector<std::string> placeNames;
         std::string dealAreaName;
     };
-    // Where the user let go of a card, in board pixels of its top-left, negative off
-    // the board; or that the card was put back where it was, which drops nothing.
-    struct Drop {
-        Point at;
-        bool putBack = false;
-    };
-    // Lets the user move the pressed card: with the mouse, the button still held,
-    // until the release; picked up from the keyboard, with a place cursor over
-    // `keys` until the drop key. Every other event is handled meanwhile.
-    virtual Drop dragCard(int book, CardKind kind, const KeyboardTargets& keys) = 0;
+    // The model holds the pressed card until it lets go of it (letGoCard). Meanwhile
+    // the user moves it: with the pointer while the button that pressed it stays
+    // down and has moved it, else with a place cursor over `targets`, moved by the
+    // keys or by a click. Nothing waits: the window layer answers with the model's
+    // drop or put back when the user lets go.
+    virtual void holdCard(int book, CardKind kind, const HoldTargets& targets) = 0;
+    // The model no longer holds the card (dropped, put back or taken out of the
+    // hand): it stops following the pointer or the cursor and stays where it is.
+    virtual void letGoCard(int book, CardKind kind) = 0;
 
     // Another window of the program (the book list "TForm2", the notes "TForm3"):
     // shown, and the call returns when the window has closed, by any means. The book

@@ -346,13 +346,17 @@ void WidgetScreen::raiseCard(int book, CardKind kind) {
     whenThere(book, kind, [](CardControl& c) { c.cardWidget().raise(); });
 }
 
-Screen::Drop WidgetScreen::dragCard(int book, CardKind kind, const KeyboardTargets& keys) {
+void WidgetScreen::holdCard(int book, CardKind kind, const HoldTargets& targets) {
     CardControl* c = card(book, kind);
     while (!c && buildNextLatePart())
         c = card(book, kind);
-    if (!c)
-        return {};
-    return c->dragToDrop(keys);
+    if (c)
+        c->hold(targets);
+}
+
+void WidgetScreen::letGoCard(int book, CardKind kind) {
+    if (CardControl* c = card(book, kind))
+        c->letGo();
 }
 
 void WidgetScreen::showModal(ControlId name) {

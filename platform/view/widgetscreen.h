@@ -40,9 +40,11 @@ public:
     virtual void setMovable(bool movable) = 0;
     // A card in play takes the keyboard focus.
     virtual void setInPlay(bool inPlay) = 0;
-    // Follows the pointer while the button is held, or a place cursor while the card
-    // is held from the keyboard; returns where it was let go, in board pixels.
-    virtual Screen::Drop dragToDrop(const Screen::KeyboardTargets& keys) = 0;
+    // Held by the model: follows the pointer while the button that pressed it is
+    // down, else a place cursor over `targets`, until the user lets go of it (which
+    // the card reports) or the model does (letGo).
+    virtual void hold(const Screen::HoldTargets& targets) = 0;
+    virtual void letGo() = 0;
 };
 
 class WidgetScreen : public Screen {
@@ -74,7 +76,8 @@ public:
     void setCardsInPlay(int firstBook, int lastBook, CardKind kind, bool inPlay) override;
     void moveCard(int book, CardKind kind, int left, int top) override;
     void raiseCard(int book, CardKind kind) override;
-    Drop dragCard(int book, CardKind kind, const KeyboardTargets& keys) override;
+    void holdCard(int book, CardKind kind, const HoldTargets& targets) override;
+    void letGoCard(int book, CardKind kind) override;
 
     void showModal(ControlId window) override;
     void closeWindow(ControlId window) override;

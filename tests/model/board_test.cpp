@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <set>
 #include <tuple>
@@ -305,57 +306,183 @@ TEST_F(Board, ADropOntoATakenPlaceIsRefusedAndBothPlacesStayTaken) {
     EXPECT_EQ(gri().Laid, 1);
 }
 
-TEST_F(Board, AKeyboardDropIsTheDropOnThePlaceOrIntoTheDealArea) {
-    using To = test::RecordingScreen::KeyDrop::To;
+TEST_F(Board, ADropWithThePlaceCursorIsTheDropOnThePlaceOrIntoTheDealArea) {
     t.startBooks(); // the Greek board, "Sofort prüfen"
-    auto keyDrop = [&](int book, To to, int place = -1) {
-        t.screen.keyDrops.push_back({to, place});
-        t.run([&] { game().Image_01MouseDown(book, CardKind::Book); });
-    };
     // The cursor starts on the first free place: 40 is free, then 41 once 40 is taken.
-    keyDrop(40, To::Place);
-    const auto& keys = t.screen.offered;
-    ASSERT_EQ(keys.places.size(), 27u); // nine rows of three
-    EXPECT_EQ(keys.start, 0);
-    EXPECT_EQ(keys.places[4].x, kGrid.ColumnX[2]); // place 44: row 2, column 2
-    EXPECT_EQ(keys.places[4].y, kGrid.RowY[2]);
+    t.press(40);
+    t.dropOnOffered(-1);
+    const auto& targets = t.screen.offered;
+    ASSERT_EQ(targets.places.size(), 27u); // nine rows of three
+    EXPECT_EQ(targets.start, 0);
+    EXPECT_EQ(targets.places[4].x, kGrid.ColumnX[2]); // place 44: row 2, column 2
+    EXPECT_EQ(targets.places[4].y, kGrid.RowY[2]);
     EXPECT_EQ(game().card(40).Place, 40);
     EXPECT_EQ(gri().Laid, 1);
-    // A wrong card onto place 45 by the keyboard counts an error as the mouse would.
-    keyDrop(46, To::Place, 5);
+    // A wrong card onto place 45 with the cursor counts an error as a drag would.
+    t.press(46);
+    t.dropOnOffered(5);
     EXPECT_EQ(t.screen.offered.start, 1);
     EXPECT_EQ(game().card(46).Place, 45);
     EXPECT_EQ(gri().Errors, 1);
     // Picked up again, the cursor starts on its own place; put back, nothing counts,
     // though a drop back onto its own place would be judged again.
-    keyDrop(46, To::PutBack);
+    t.press(46);
+    t.putBack();
     EXPECT_EQ(t.screen.offered.start, 5);
     EXPECT_EQ(gri().Errors, 1);
     EXPECT_EQ(gri().Laid, 2);
     EXPECT_EQ(game().card(46).Place, 45);
     // Nor is a card put back the last one picked up for the book list.
-    keyDrop(40, To::PutBack);
+    t.press(40);
+    t.putBack();
     EXPECT_EQ(t.screen.offered.start, 0);
     EXPECT_EQ(game().card(40).Place, 40);
     EXPECT_EQ(game().currentBook(), 46);
     // Into the deal area: the card's dealt position, and the count falls.
     const CardState dealt = game().card(46);
-    keyDrop(46, To::DealArea);
+    t.press(46);
+    t.dropInDealArea();
     EXPECT_EQ(game().card(46).Place, 0);
     EXPECT_EQ(game().card(46).PosLeft, dealt.HomeLeft);
     EXPECT_EQ(game().card(46).PosTop, dealt.HomeTop);
-    EXPECT_EQ(keys.dealArea.x, dealt.HomeLeft);
+    EXPECT_EQ(targets.dealArea.x, dealt.HomeLeft);
     EXPECT_EQ(gri().Laid, 1);
+}
+
+// --- The card in the hand ---------------------------------------------------------------
+
+TEST_F(Board, AHeldCardWaitsInTheHandWhileTheGameGoesOnAndIsThenDroppedOrPutBack) {
+    t.startBooks(); // the Greek board, "Sofort prüfen"
+    const CardState dealt = game().card(45);
+    const int clockTicks = t.clock.ticks(TimerId::GreekClock);
+    const int blinkTicks = t.clock.ticks(TimerId::Blink);
+    // A click picks it up: the press colour, the book for the book list, the screen
+    // told to hold it; nothing is laid or counted yet.
+    t.press(45);
+    ASSERT_TRUE(t.holds(45));
+    ASSERT_TRUE(game().heldCard());
+    EXPECT_EQ(game().heldCard()->fromLeft, dealt.PosLeft);
+    EXPECT_EQ(game().heldCard()->fromPlace, 0);
+    EXPECT_EQ(game().currentBook(), 45);
+    EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{208, 219, 104}));
+    EXPECT_EQ(gri().Laid, 0);
+    // Seconds pass and other cards are pressed: the clock and the blink tick, the
+    // other presses take nothing while a card is in the hand, and it stays there.
+    t.clock.runFor(3000);
+    t.press(46);
+    EXPECT_EQ(game().heldCard()->book, 45);
+    EXPECT_FALSE(t.holds(46));
+    EXPECT_EQ(t.clock.ticks(TimerId::GreekClock) - clockTicks, 3);
+    EXPECT_GT(t.clock.ticks(TimerId::Blink) - blinkTicks, 10);
+    // The second click, on place 45: laid and judged as every drop.
+    t.dropOnOffered(5);
+    EXPECT_FALSE(game().heldCard());
+    EXPECT_FALSE(t.screen.held);
+    EXPECT_EQ(game().card(45).Place, 45);
+    EXPECT_EQ(gri().Laid, 1);
+    EXPECT_EQ(t.screen["Panel_Abzahl_Cnt"].caption, "1");
+    EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{116, 200, 32}));
+    // Put back, a card lies where it lay, whatever the screen showed meanwhile,
+    // and the player hears so.
+    t.press(45);
+    t.screen.card(45, CardKind::Book).left = 600;
+    t.putBack();
+    EXPECT_FALSE(t.screen.held);
+    EXPECT_EQ(t.screen.card(45, CardKind::Book).left, kGrid.ColumnX[3]);
+    EXPECT_EQ(game().card(45).Place, 45);
+    EXPECT_EQ(gri().Laid, 1);
+    EXPECT_EQ(t.screen.said.back(), "zurückgelegt");
+    // A drop or a put back for a card not in the hand changes nothing.
+    t.run([&] { game().drop(46, CardKind::Book, {kGrid.ColumnX[1], kGrid.RowY[3]}); });
+    t.putBack();
+    EXPECT_EQ(game().card(46).Place, 0);
+    EXPECT_EQ(gri().Laid, 1);
+}
+
+struct HeldCardTaken {
+    const char* what;
+    std::function<void(TestProgram&)> action;
+    bool stillHeld;
+};
+std::ostream& operator<<(std::ostream& out, const HeldCardTaken& c) {
+    return out << c.what;
+}
+
+struct HeldCardMeets : Board, ::testing::WithParamInterface<HeldCardTaken> {};
+
+// What becomes of a card in the hand when something else happens to the game.
+TEST_P(HeldCardMeets, Event) {
+    const HeldCardTaken& c = GetParam();
+    t.startBooks();
+    t.dropOnPlace(41, 41);
+    t.press(41);
+    ASSERT_TRUE(t.holds(41));
+    t.run([&] { c.action(t); });
+    EXPECT_EQ(t.holds(41), c.stillHeld);
+    EXPECT_EQ(game().heldCard().has_value(), c.stillHeld);
+    if (c.stillHeld) {
+        t.dropOnOffered(0); // and it can still be laid
+        EXPECT_EQ(game().card(41).Place, 40);
+        return;
+    }
+    // Back where it lay, nothing counted; the book list is where it was before.
+    EXPECT_EQ(game().card(41).Place, 41);
+    EXPECT_EQ(t.screen.card(41, CardKind::Book).left, kGrid.ColumnX[2]);
+    EXPECT_EQ(t.screen.card(41, CardKind::Book).top, kGrid.RowY[1]);
+    EXPECT_EQ(game().currentBook(), 41);
+    EXPECT_EQ(gri().Errors, 0);
+}
+
+const HeldCardTaken kHeldCardTaken[] = {
+    // The game pins its board: the page stays, and so does the card in the hand.
+    {"PageChangeIsRefused", [](TestProgram& t) { t.program.pageChosen(kExercisePage); }, true},
+    {"Blink", [](TestProgram& t) { t.clock.runFor(20 * timings::kBlinkMs); }, true},
+    {"Stop", [](TestProgram& t) { t.program.board().startBooksPressed(); }, false},
+    {"BookList", [](TestProgram& t) { t.program.helpPressed(); }, false},
+    {"Notes", [](TestProgram& t) { t.program.notesChosen(); }, false},
+    {"ProgramEnd", [](TestProgram& t) { t.program.endChosen(); }, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Board, HeldCardMeets, ::testing::ValuesIn(kHeldCardTaken),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(Board, TheEndOfTheGamePutsBackACardTakenDuringTheLastLayingsPause) {
+    t.program.sound().boardSwitchPressed(); // no pauses while the board is filled
+    t.startBooks();
+    for (int n = 41; n <= 66; ++n)
+        t.dropOnPlace(n, n);
+    t.program.sound().boardSwitchPressed();
+    ASSERT_EQ(gri().Laid, 26);
+    // The last card laid loose is judged wrong, with a warning and its pause; in the
+    // pause a laid card is taken up.
+    bool heldInThePause = false;
+    t.clock.after(0, [&] {
+        game().cardPressed(40, CardKind::Book);
+        game().drop(40, CardKind::Book, {69, 30});
+    });
+    t.clock.after(50, [&] {
+        game().cardPressed(41, CardKind::Book);
+        heldInThePause = t.holds(41);
+    });
+    t.clock.runFor(5000);
+    ASSERT_TRUE(heldInThePause);
+    EXPECT_FALSE(gri().Running);
+    EXPECT_EQ(game().ratings(), 1);
+    EXPECT_FALSE(game().heldCard());
+    EXPECT_FALSE(t.screen.held);
+    EXPECT_EQ(game().card(41).Place, 41);
+    EXPECT_EQ(t.screen.card(41, CardKind::Book).left, kGrid.ColumnX[2]);
+    EXPECT_EQ(gri().Laid, 27);
+    EXPECT_EQ(gri().Errors, 1);
 }
 
 TEST_F(Board, APressOnACardThatCannotMoveFallsThrough) {
     // At start-up every book card lies fixed on its place.
     const auto before = t.screen.card(45, CardKind::Book);
-    t.screen.drops.push_back({600, 100});
-    t.run([&] { game().Image_01MouseDown(45, CardKind::Book); });
+    t.drop(45, 600, 100);
     EXPECT_EQ(t.screen.card(45, CardKind::Book).left, before.left);
     EXPECT_NE(t.screen["Panel_Check"].colour, (Rgb{208, 219, 104}));
-    EXPECT_EQ(t.screen.drops.size(), 1u);
+    EXPECT_FALSE(game().heldCard());
     // Nor can a card of the board out of view be pressed.
     t.startBooks();
     onPage(kHebrewPage); // refused: the Greek game pins its board
@@ -376,9 +503,9 @@ TEST_F(Board, NoCardMovesDuringADealEvenWhileTheOtherBoardRuns) {
     t.clock.after(0, [&] { game().startBooksPressed(); });
     t.clock.after(300, [&] {
         // Card 1 is dealt already, the deal still runs.
-        t.screen.drops.push_back({3, 11});
-        game().Image_01MouseDown(1, CardKind::Book);
-        moved = game().card(1).Place != 0;
+        game().cardPressed(1, CardKind::Book);
+        game().drop(1, CardKind::Book, {3, 11});
+        moved = game().card(1).Place != 0 || game().heldCard();
     });
     t.clock.runFor(3000);
     EXPECT_FALSE(moved);
@@ -483,12 +610,14 @@ TEST_F(Board, WithoutTheBoardSoundTheCheckIsSilentButStillCounts) {
 
 TEST_F(Board, APressDuringTheWarningPauseIsHandledAndTheCheckThenFinishes) {
     t.startBooks();
-    t.screen.drops.push_back({kGrid.ColumnX[2], kGrid.RowY[4]}); // 45 onto place 50: wrong
-    t.clock.after(0, [&] { game().Image_01MouseDown(45, CardKind::Book); });
-    t.screen.drops.push_back({kGrid.ColumnX[1], kGrid.RowY[1]}); // 40 onto its place
+    t.clock.after(0, [&] {
+        game().cardPressed(45, CardKind::Book);
+        game().drop(45, CardKind::Book, {kGrid.ColumnX[2], kGrid.RowY[4]}); // place 50: wrong
+    });
     bool redDuringPause = true;
     t.clock.after(50, [&] {
-        game().Image_01MouseDown(40, CardKind::Book);
+        game().cardPressed(40, CardKind::Book);
+        game().drop(40, CardKind::Book, {kGrid.ColumnX[1], kGrid.RowY[1]}); // its place
         redDuringPause = t.screen["Panel_Check"].colour == Rgb{255, 0, 0};
     });
     t.clock.runFor(1000);
@@ -526,16 +655,15 @@ TEST_F(Board, AHeldBlinkingCardStaysShownAndKeepsTheBlinkInStep) {
     // onto the same wrong place.
     bool hiddenWhileHeld = false;
     int skippedHideTick = 0;
-    t.screen.whileHeld = [&] {
-        const auto until = t.clock.now() + 6 * timings::kBlinkMs;
-        t.clock.processEventsUntil([&] {
-            hiddenWhileHeld |= !t.screen.card(45, CardKind::Book).visible;
-            if (game().card(45).BlinkCount == 0 && skippedHideTick == 0)
-                skippedHideTick = t.clock.ticks(TimerId::Blink);
-            return t.clock.now() >= until;
-        });
-    };
-    t.dropOnPlace(45, 46);
+    t.press(45);
+    ASSERT_TRUE(t.holds(45));
+    for (int tick = 0; tick < 6; ++tick) {
+        t.clock.runFor(timings::kBlinkMs);
+        hiddenWhileHeld |= !t.screen.card(45, CardKind::Book).visible;
+        if (game().card(45).BlinkCount == 0 && skippedHideTick == 0)
+            skippedHideTick = t.clock.ticks(TimerId::Blink);
+    }
+    t.run([&] { game().drop(45, CardKind::Book, {kGrid.ColumnX[1], kGrid.RowY[3]}); });
     EXPECT_FALSE(hiddenWhileHeld);
     EXPECT_GT(skippedHideTick, firstTick);
     EXPECT_EQ(gri().Errors, 2);

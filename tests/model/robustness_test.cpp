@@ -1,6 +1,7 @@
-// Long streams of random input on the virtual clock: presses, drags to anywhere
-// (off the board too) and drops from the keyboard, start and stop, tab changes, option and sound
-// clicks, many of them arriving inside paced pauses. After every event the game's bookkeeping must
+// Long streams of random input on the virtual clock: presses, cards held across
+// other input and dropped anywhere (off the board too), with the place cursor or
+// put back, start and stop, tab changes, option and sound clicks, many of them
+// arriving inside paced pauses. After every event the game's bookkeeping must
 // hold. MAVU_STRESS_EVENTS sets the length of the stream.
 #include "tests/testbed/testprogram.h"
 
@@ -62,7 +63,10 @@ private:
             note("start writers");
             game().startWritersPressed();
         } else if (r < 70) {
-            press();
+            if (game().heldCard() && pick(3) != 0)
+                letGo();
+            else
+                press();
         } else if (r < 78) {
             const int page = pick(4);
             note("page " + std::to_string(page));
@@ -101,9 +105,18 @@ private:
         const auto& s = board::sectionOfPage(page);
         const int book = pick(8) == 0 ? between(1, 66) : between(s.first, s.last);
         const CardKind kind = pick(3) == 0 ? CardKind::Writer : CardKind::Book;
+        note("press " + std::to_string(book) + (kind == CardKind::Book ? " book" : " writer"));
+        game().cardPressed(book, kind);
+    }
+
+    // The held card let go: dragged to a point, dropped with the place cursor, or put back.
+    void letGo() {
+        const int book = game().heldCard()->book;
+        const CardKind kind = game().heldCard()->kind;
         const auto& grid = BoardGame::kGrid;
+        const Screen::HoldTargets& targets = t.screen.offered;
         Screen::Point at;
-        switch (pick(4)) {
+        switch (pick(6)) {
         case 0: // exactly onto a place of the board
             at = {grid.ColumnX[between(1, 3)], grid.RowY[between(1, 13)]};
             break;
@@ -112,30 +125,21 @@ private:
             at = {grid.ColumnX[c.column], grid.RowY[c.row]};
             break;
         }
+        case 2: // with the place cursor onto a place, or into the deal area
+            at = pick(4) == 0 ? targets.dealArea
+                              : targets.places.at(static_cast<std::size_t>(
+                                    between(0, static_cast<int>(targets.places.size()) - 1)));
+            break;
+        case 3:
+            note("put back");
+            game().putBack();
+            return;
         default: // anywhere, off the board too
             at = {between(-300, 1000), between(-300, 800)};
         }
-        t.screen.drops.clear();
-        t.screen.keyDrops.clear();
-        std::string to = std::to_string(at.x) + "," + std::to_string(at.y);
-        if (pick(4) == 0) {
-            // From the keyboard: onto one of the board's places, into the deal area,
-            // or put back.
-            using To = test::RecordingScreen::KeyDrop::To;
-            const int r = pick(6);
-            const test::RecordingScreen::KeyDrop key =
-                r == 0   ? test::RecordingScreen::KeyDrop{To::DealArea, -1}
-                : r == 1 ? test::RecordingScreen::KeyDrop{To::PutBack, -1}
-                : r == 2 ? test::RecordingScreen::KeyDrop{To::Place, -1}
-                         : test::RecordingScreen::KeyDrop{To::Place, between(0, s.size() - 1)};
-            t.screen.keyDrops.push_back(key);
-            to = "keys " + std::to_string(r) + "/" + std::to_string(key.place);
-        } else {
-            t.screen.drops.push_back(at);
-        }
-        note("press " + std::to_string(book) + (kind == CardKind::Book ? " book" : " writer") +
-             " to " + to);
-        game().Image_01MouseDown(book, kind);
+        note("drop " + std::to_string(book) + " at " + std::to_string(at.x) + "," +
+             std::to_string(at.y));
+        game().drop(book, kind, at);
     }
 
     // The help button (the list opens and closes at once), the place tooltips and
@@ -221,6 +225,13 @@ private:
         for (int k = 1; k <= 5; ++k) {
             ASSERT_GE(task.run[static_cast<std::size_t>(k)], 0);
             ASSERT_LE(task.run[static_cast<std::size_t>(k)], 66);
+        }
+        // A card in the hand is one the screen holds, of a game that runs.
+        ASSERT_EQ(game().heldCard().has_value(), t.screen.held.has_value()) << log();
+        if (const auto& held = game().heldCard()) {
+            ASSERT_EQ(t.screen.held, std::pair(held->book, held->kind)) << log();
+            ASSERT_TRUE(game().state(board::sectionOfBook(held->book)).Running) << log();
+            ASSERT_TRUE(game().canPickUp(held->book, held->kind)) << log();
         }
         if (game().dealLock())
             return; // a deal rewrites its section card by card

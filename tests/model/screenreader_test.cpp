@@ -59,14 +59,13 @@ TEST_F(ScreenReader, TheCheckShowsItsVerdictAndEachOneIsSaid) {
     EXPECT_EQ(announced("Panel_Check"), 0); // said, not announced as a control
 }
 
-TEST_F(ScreenReader, ACardHeldFromTheKeyboardSaysWhereTheCursorIs) {
+TEST_F(ScreenReader, AHeldCardSaysWhereTheCursorIs) {
     t.startBooks();
     t.dropOnPlace(41, 41);
-    using KeyDrop = test::RecordingScreen::KeyDrop;
-    t.screen.keyDrops.push_back({KeyDrop::To::PutBack});
     said();
-    t.run([&] { game().Image_01MouseDown(40, CardKind::Book); });
-    const Screen::KeyboardTargets& keys = t.screen.offered;
+    t.press(40);
+    t.putBack();
+    const Screen::HoldTargets& keys = t.screen.offered;
     EXPECT_EQ(keys.pickedUp, "Matthäus aufgenommen");
     ASSERT_EQ(keys.placeNames.size(), keys.places.size());
     ASSERT_EQ(keys.placeNames.size(), 27u);
@@ -81,12 +80,12 @@ TEST_F(ScreenReader, ACardHeldFromTheKeyboardSaysWhereTheCursorIs) {
     t.run([&] { game().startBooksPressed(); }); // stop
     t.program.pageChosen(kHebrewPage);
     t.run([&] { game().startWritersPressed(); });
-    t.screen.keyDrops.push_back({KeyDrop::To::Place, 0});
-    t.run([&] { game().Image_01MouseDown(11, CardKind::Writer); });
+    t.press(11, CardKind::Writer);
+    t.dropOnOffered(0);
     EXPECT_EQ(t.screen.offered.pickedUp, "Schreiber: Jeremia* aufgenommen");
     EXPECT_EQ(t.screen.offered.placeNames[0], "Platz 1, Genesis");
-    t.screen.keyDrops.push_back({KeyDrop::To::PutBack});
-    t.run([&] { game().Image_01MouseDown(1, CardKind::Writer); });
+    t.press(1, CardKind::Writer);
+    t.putBack();
     EXPECT_EQ(t.screen.offered.placeNames[0], "Platz 1, Genesis, Schreiber: Jeremia*");
 }
 

@@ -85,32 +85,15 @@ public:
         card(book, k).top = top;
     }
     void raiseCard(int book, CardKind k) override { toFront(cardName(book, k)); }
-    // Drops the card by the next scripted key drop, else at the next scripted point;
-    // without either it stays where it is. While the card is held, `whileHeld` runs
-    // first: it may let time pass.
-    Drop dragCard(int book, CardKind k, const KeyboardTargets& keys) override {
-        offered = keys;
-        if (whileHeld)
-            std::exchange(whileHeld, nullptr)();
-        if (!keyDrops.empty()) {
-            const KeyDrop d = keyDrops.front();
-            keyDrops.pop_front();
-            switch (d.to) {
-            case KeyDrop::To::Place:
-                return {
-                    keys.places.at(static_cast<std::size_t>(d.place < 0 ? keys.start : d.place)),
-                    false};
-            case KeyDrop::To::DealArea:
-                return {keys.dealArea, false};
-            case KeyDrop::To::PutBack:
-                return {{}, true};
-            }
-        }
-        if (drops.empty())
-            return {{card(book, k).left, card(book, k).top}, false};
-        const Point p = drops.front();
-        drops.pop_front();
-        return {p, false};
+    // Keeps what the model offered the held card; the test lets go of it by the
+    // model's drop or put back.
+    void holdCard(int book, CardKind k, const HoldTargets& targets) override {
+        offered = targets;
+        held = {book, k};
+    }
+    void letGoCard(int book, CardKind k) override {
+        if (held && held->first == book && held->second == k)
+            held.reset();
     }
 
     // A modal window runs the script a test gave for it, then is closed.
@@ -147,17 +130,10 @@ public:
     // Later in the list lies further in front.
     const std::vector<std::string>& stacking() const { return m_stacking; }
 
-    std::deque<Point> drops;
-    // A drop from the keyboard: onto one of the places the model offers (by index;
-    // -1 for the one the place cursor starts on), into the deal area, or put back.
-    struct KeyDrop {
-        enum class To { Place, DealArea, PutBack } to = To::Place;
-        int place = -1;
-    };
-    std::deque<KeyDrop> keyDrops;
-    // What the model offered a keyboard drop at the last pick-up.
-    KeyboardTargets offered;
-    std::function<void()> whileHeld; // for the next drag only
+    // What the model offered the held card at the last pick-up.
+    HoldTargets offered;
+    // The card the screen was told to hold and not yet to let go of.
+    std::optional<std::pair<int, CardKind>> held;
     std::map<std::string, std::function<void()>> modalScripts;
     std::map<std::string, int> modalOpenings;
     std::map<std::string, std::vector<std::string>> lists;

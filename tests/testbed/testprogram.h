@@ -31,14 +31,38 @@ struct TestProgram {
     void startWriters() {
         run([&] { program.board().startWritersPressed(); });
     }
-    // A press on a card that drops it at (x, y) or onto a place.
+    // A press on a card: picked up, if it can be.
+    void press(int book, CardKind kind = CardKind::Book) {
+        run([&] { program.board().cardPressed(book, kind); });
+    }
+    bool holds(int book, CardKind kind = CardKind::Book) const {
+        return screen.held == std::pair(book, kind);
+    }
+    // A press on a card, and the drop of the card taken at (x, y) or onto a place.
     void drop(int book, int x, int y, CardKind kind = CardKind::Book) {
-        screen.drops.push_back({x, y});
-        run([&] { program.board().Image_01MouseDown(book, kind); });
+        press(book, kind);
+        if (holds(book, kind))
+            run([&] { program.board().drop(book, kind, {x, y}); });
     }
     void dropOnPlace(int book, int place, CardKind kind = CardKind::Book) {
         const board::Cell cell = board::cellOfPlace(place);
         drop(book, BoardGame::kGrid.ColumnX[cell.column], BoardGame::kGrid.RowY[cell.row], kind);
+    }
+    // The held card dropped with the place cursor: onto one of the places offered
+    // (by index; -1 for the one the cursor starts on) or into the deal area.
+    void dropOnOffered(int index) {
+        const auto [book, kind] = *screen.held;
+        const auto& places = screen.offered.places;
+        const Screen::Point at =
+            places.at(static_cast<std::size_t>(index < 0 ? screen.offered.start : index));
+        run([&] { program.board().drop(book, kind, at); });
+    }
+    void dropInDealArea() {
+        const auto [book, kind] = *screen.held;
+        run([&] { program.board().drop(book, kind, screen.offered.dealArea); });
+    }
+    void putBack() {
+        run([&] { program.board().putBack(); });
     }
 
     VirtualClock clock;

@@ -9,7 +9,7 @@
 #include "platform/view/widgets.h"
 #include "tests/ui/windowtest.h"
 
-#include <QElapsedTimer>
+#include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QTabWidget>
@@ -404,9 +404,9 @@ void BoardViewTest::dragFollowsThePointer_data() {
     QTest::addColumn<QPoint>("grab"); // where in the card the pointer takes it
     QTest::addColumn<QPoint>("via");  // a pointer position on the way, in board pixels
     QTest::addColumn<QPoint>("drop"); // where the pointer lets go, in board pixels
-    // Whether the drag starts in the press handler, as the model starts it, or
-    // from the event loop after the press.
-    QTest::addColumn<bool>("later");
+    // A first move of the pointer a little less than the drag distance, which a
+    // hand makes while it means a click: the card does not stir for it.
+    QTest::addColumn<bool>("wobble");
     QTest::newRow("within the deal area")
         << QPoint(20, 10) << QPoint(600, 400) << QPoint(520, 320) << false;
     QTest::newRow("onto the place half")
@@ -415,7 +415,7 @@ void BoardViewTest::dragFollowsThePointer_data() {
         << QPoint(60, 20) << QPoint(200, 100) << QPoint(-15, -4) << false;
     QTest::newRow("beyond the right edge")
         << QPoint(5, 5) << QPoint(800, 500) << QPoint(830, 520) << false;
-    QTest::newRow("above and left, taken up after the press")
+    QTest::newRow("above and left, after a wobble")
         << QPoint(60, 20) << QPoint(200, 100) << QPoint(-15, -4) << true;
 }
 
@@ -423,51 +423,38 @@ void BoardViewTest::dragFollowsThePointer() {
     QFETCH(QPoint, grab);
     QFETCH(QPoint, via);
     QFETCH(QPoint, drop);
-    QFETCH(bool, later);
+    QFETCH(bool, wobble);
     const QPoint start(500, 300);
     CardWidget* c = cardInDealArea(start);
     c->setMovable(true);
     QWidget* frame = c->parentWidget();
     card(50, CardKind::Book)->raise();
 
-    // As the model does: the drag runs inside the handler of the press.
-    QPoint dropped(-1000, -1000);
+    // As the model does: the card is held from the press on, and let go at the drop.
+    QList<QPoint> dropped;
     bool raised = false;
-    bool finished = false;
-    const auto drag = [&] {
-        dropped = c->dragToDrop();
+    connect(c, &CardWidget::pressed, this, [&] { c->hold({}); });
+    connect(c, &CardWidget::dropped, this, [&](int, CardKind, QPoint at) {
+        dropped.append(at);
         raised = frame->children().last() == c;
-        finished = true;
-    };
-    connect(c, &CardWidget::pressed, this, [&] {
-        if (later)
-            QTimer::singleShot(0, c, drag);
-        else
-            drag();
-    });
-    // The rest of the gesture arrives while the drag runs; a timer keeps ticking.
-    int ticks = 0;
-    QTimer ticker;
-    connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
-    ticker.start(5);
-    QPoint onTheWay;
-    QTimer::singleShot(20, c, [&] {
-        QTest::mouseMove(window(), frame->mapTo(&m_host->mainWindow(), via));
-        onTheWay = c->pos();
-    });
-    QTimer::singleShot(60, c, [&] {
-        const QPoint end = frame->mapTo(&m_host->mainWindow(), drop);
-        QTest::mouseMove(window(), end);
-        QTest::mouseRelease(window(), Qt::LeftButton, {}, end);
+        c->letGo();
     });
     QTest::mousePress(window(), Qt::LeftButton, {}, inWindow(c, grab));
-    QTRY_VERIFY(finished);
+    QVERIFY(c->isDragging());
+    if (wobble) {
+        const int below = QApplication::startDragDistance() - 1;
+        QTest::mouseMove(window(), inWindow(c, grab + QPoint(below / 2, below - below / 2)));
+        QCOMPARE(c->pos(), start);
+    }
+    QTest::mouseMove(window(), frame->mapTo(&m_host->mainWindow(), via));
+    QCOMPARE(c->pos(), via - grab);
+    const QPoint end = frame->mapTo(&m_host->mainWindow(), drop);
+    QTest::mouseMove(window(), end);
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, end);
 
-    QCOMPARE(onTheWay, via - grab);
-    QCOMPARE(dropped, drop - grab);
-    QCOMPARE(c->pos(), dropped);
+    QCOMPARE(dropped, QList<QPoint>{drop - grab});
+    QCOMPARE(c->pos(), drop - grab);
     QVERIFY(raised);
-    QVERIFY(ticks > 0);
     QVERIFY(!c->isDragging());
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
     QCOMPARE(c->size(), mavu::ui::cardSize(45, CardKind::Writer));
@@ -476,41 +463,28 @@ void BoardViewTest::dragFollowsThePointer() {
 void BoardViewTest::hidingEndsTheDrag() {
     CardWidget* c = cardInDealArea({500, 300});
     c->setMovable(true);
-    QPoint dropped;
-    bool returned = false;
-    connect(c, &CardWidget::pressed, this, [&] {
-        dropped = c->dragToDrop();
-        returned = true;
+    QList<QPoint> dropped;
+    connect(c, &CardWidget::pressed, this, [&] { c->hold({}); });
+    connect(c, &CardWidget::dropped, this, [&](int, CardKind, QPoint at) {
+        dropped.append(at);
+        c->letGo();
     });
-    QTimer::singleShot(0, c, [&] {
-        QTest::mouseMove(window(), inWindow(c->parentWidget(), {450, 250}));
-        c->hide();
-        // Should the hiding not end it, the release does, a little later.
-        QTimer::singleShot(200, c, [&] {
-            if (!returned)
-                QTest::mouseRelease(window(), Qt::LeftButton, {}, {450, 250});
-        });
-    });
-    QElapsedTimer elapsed;
-    elapsed.start();
     QTest::mousePress(window(), Qt::LeftButton, {}, inWindow(c, {10, 10}));
-    QVERIFY(returned);
-    QVERIFY(elapsed.elapsed() < 200);
-    QCOMPARE(dropped, QPoint(440, 240));
+    QTest::mouseMove(window(), inWindow(c->parentWidget(), {450, 250}));
+    // Hidden, the card gets no release: it lets go where it is, at once.
+    c->hide();
+    QCOMPARE(dropped, QList<QPoint>{QPoint(440, 240)});
+    QVERIFY(!c->isDragging());
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
     QTest::mouseRelease(window(), Qt::LeftButton, {}, inWindow(c->parentWidget(), {450, 250}));
+    QCOMPARE(dropped.size(), 1);
     // Taken up again later, it follows as before.
     c->show();
-    QPoint again;
-    disconnect(c, &CardWidget::pressed, this, nullptr);
-    connect(c, &CardWidget::pressed, this, [&] { again = c->dragToDrop(); });
-    QTimer::singleShot(0, c, [&] {
-        const QPoint end = inWindow(c->parentWidget(), {600, 350});
-        QTest::mouseMove(window(), end);
-        QTest::mouseRelease(window(), Qt::LeftButton, {}, end);
-    });
     QTest::mousePress(window(), Qt::LeftButton, {}, inWindow(c, {10, 10}));
-    QCOMPARE(again, QPoint(590, 340));
+    const QPoint end = inWindow(c->parentWidget(), {600, 350});
+    QTest::mouseMove(window(), end);
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, end);
+    QCOMPARE(dropped, (QList<QPoint>{QPoint(440, 240), QPoint(590, 340)}));
 }
 
 QTEST_MAIN(BoardViewTest)
