@@ -115,12 +115,7 @@ void CardWidget::mouseReleaseEvent(QMouseEvent* e) {
     if (m_hold == Hold::Dragging)
         emit dropped(m_book, m_kind, pos());
     else if (m_hold == Hold::Pressed)
-        takeCursor(); // a click: the card stays in the hand, with the place cursor
-}
-
-void CardWidget::mouseDoubleClickEvent(QMouseEvent* e) {
-    // Qt sends the second press of a double click as a press already.
-    e->accept();
+        takeCursor(false); // a click: the card stays in the hand, with the place cursor
 }
 
 void CardWidget::hideEvent(QHideEvent*) {
@@ -170,15 +165,16 @@ void CardWidget::hold(const Screen::HoldTargets& targets) {
     if (m_grabButton != Qt::NoButton)
         m_hold = Hold::Pressed;
     else
-        takeCursor();
+        takeCursor(true);
 }
 
-void CardWidget::takeCursor() {
+void CardWidget::takeCursor(bool cardOnCursor) {
     if (m_targets.places.empty() || !isVisible()) {
         emit putBack();
         return;
     }
     m_hold = Hold::Cursor;
+    m_cardOnCursor = cardOnCursor;
     m_cursor = m_cursorBefore =
         std::clamp(m_targets.start, 0, static_cast<int>(m_targets.places.size()) - 1);
     m_cursorFrame = new QFrame(parentWidget());
@@ -229,7 +225,11 @@ bool CardWidget::eventFilter(QObject* watched, QEvent* event) {
          type != QEvent::MouseButtonRelease && type != QEvent::MouseMove))
         return false;
     const auto* e = static_cast<QMouseEvent*>(event);
-    if (type == QEvent::MouseButtonPress && m_hold == Hold::Cursor)
+    // A widget may get the second press of a double click (a double tap above all)
+    // as the double click alone, or after the press.
+    const bool press = type == QEvent::MouseButtonPress ||
+                       (type == QEvent::MouseButtonDblClick && !m_swallowClick);
+    if (press && m_hold == Hold::Cursor)
         return pressWhileHeld(static_cast<QWidget*>(watched), e);
     if (!m_swallowClick)
         return false;
@@ -332,10 +332,13 @@ void CardWidget::showCursor(const QString& before) {
     const Screen::Point at = m_cursor == places
                                  ? m_targets.dealArea
                                  : m_targets.places[static_cast<std::size_t>(m_cursor)];
-    move(at.x, at.y);
-    raise();
+    if (m_cardOnCursor) {
+        move(at.x, at.y);
+        raise();
+    }
     m_cursorFrame->setGeometry(
-        geometry().adjusted(-kCursorWidth, -kCursorWidth, kCursorWidth, kCursorWidth));
+        QRect(QPoint(at.x, at.y), size())
+            .adjusted(-kCursorWidth, -kCursorWidth, kCursorWidth, kCursorWidth));
     m_cursorFrame->raise();
     // The place the card would go to, with what lies on it, or the deal area: said
     // as the cursor comes to it, for the eye follows the frame.

@@ -64,7 +64,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -74,7 +73,10 @@ protected:
 
 private:
     enum class Hold { None, Pressed, Dragging, Cursor };
-    void takeCursor();
+    // Held with the place cursor on its start place: the card with it (picked up by
+    // a key), or still where it lies until a key moves the cursor (by a click, so
+    // that a click on the card is a click on the card again).
+    void takeCursor(bool cardOnCursor);
     void heldKey(QKeyEvent* event);
     // Moves the card and the frame to the cursor and says where it is, after `before`.
     void showCursor(const QString& before = {});
@@ -102,6 +104,7 @@ private:
     int m_cursor = 0;
     int m_cursorBefore = 0;
     QFrame* m_cursorFrame = nullptr;
+    bool m_cardOnCursor = false;
     bool m_watchingClicks = false;
     bool m_swallowClick = false;         // the rest of a click that let go of the card
     bool m_keepFocusWhileHidden = false; // hidden with the focus, until Qt passes it on

@@ -61,6 +61,7 @@ private slots:
     void theClockReadsAsOneValue();
     void aDropDownListReadsItsChoice();
     void aCardHeldFromTheKeyboardSaysWhereItIs();
+    void aCardHeldByAClickSaysWhereItIs();
     void theProgramSpeaksGerman();
 
 private:
@@ -361,6 +362,33 @@ void AccessibilityTest::aCardHeldFromTheKeyboardSaysWhereItIs() {
         QStringLiteral("Markus aufgenommen, Platz 40, frei"),
         QStringLiteral("Platz 41, frei"),
         QStringLiteral("Platz 44, frei"),
+        QStringLiteral("falsch, Fehler: 1"),
+    };
+    QCOMPARE(g_said.mid(0, expected.size()), expected);
+}
+
+void AccessibilityTest::aCardHeldByAClickSaysWhereItIs() {
+    widget<QAbstractButton>(QStringLiteral("Button_StartBuchnamen"))->click();
+    auto* card = widget<CardWidget>(CardWidget::nameOf(41, CardKind::Book));
+    QWidget& main = m_host->mainWindow();
+    QWindow* window = main.windowHandle();
+    g_said.clear();
+    // Taken by a click, put back by a right click, taken again and laid by a click
+    // on place 44: said as from the keyboard.
+    const QPoint onCard = card->mapTo(&main, card->rect().center());
+    QTest::mouseClick(window, Qt::LeftButton, {}, onCard);
+    QTest::mouseClick(window, Qt::RightButton, {}, card->mapTo(&main, card->rect().center()));
+    QTest::mouseClick(window, Qt::LeftButton, {}, card->mapTo(&main, card->rect().center()));
+    const mavu::board::Cell place44 = mavu::board::cellOfPlace(44);
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      card->parentWidget()->mapTo(
+                          &main, QPoint(mavu::BoardGame::kGrid.ColumnX[place44.column] + 60,
+                                        mavu::BoardGame::kGrid.RowY[place44.row] + 16)));
+    QTRY_COMPARE(m_host->program().section(1).Laid, 1);
+    const QStringList expected = {
+        QStringLiteral("Markus aufgenommen, Platz 40, frei"),
+        QStringLiteral("zurückgelegt"),
+        QStringLiteral("Markus aufgenommen, Platz 40, frei"),
         QStringLiteral("falsch, Fehler: 1"),
     };
     QCOMPARE(g_said.mid(0, expected.size()), expected);

@@ -1,6 +1,8 @@
 // A game on the real window, offscreen: a dealt card is dragged by the pointer onto
-// its place, and the counters follow; a blinking card stays in the hand while held.
+// its place, and the counters follow; a blinking card stays in the hand while held;
+// whole games played with clicks alone and with a finger on a touch screen.
 #include "app/view/programhost.h"
+#include "board/model/geometry.h"
 #include "board/view/cardwidget.h"
 #include "platform/model/timings.h"
 #include "platform/view/widgets.h"
@@ -19,6 +21,9 @@ private slots:
     void initTestCase();
     void dragACardOntoItsPlace();
     void aBlinkingCardHeldAcrossItsBlinkStaysInTheHand();
+    void aWholeGameByClicksAlone();
+    void aWholeGameByTouch_data();
+    void aWholeGameByTouch();
 };
 
 void GameTest::initTestCase() {
@@ -146,6 +151,138 @@ void GameTest::aBlinkingCardHeldAcrossItsBlinkStaysInTheHand() {
                  ->palette()
                  .color(QPalette::Window),
              QColor(116, 200, 32));
+}
+
+namespace {
+
+// The top-left of place p's card, in board pixels.
+QPoint placeAt(int place) {
+    const mavu::board::Cell cell = mavu::board::cellOfPlace(place);
+    return {mavu::BoardGame::kGrid.ColumnX[cell.column], mavu::BoardGame::kGrid.RowY[cell.row]};
+}
+
+// A point in the middle of place p's square, in the main window.
+QPoint middleOfPlace(QWidget& main, CardWidget* card, int place) {
+    return card->parentWidget()->mapTo(&main, placeAt(place) + QPoint(60, 16));
+}
+
+QPoint middleOf(QWidget& main, QWidget* w) {
+    return w->mapTo(&main, w->rect().center());
+}
+
+// Checks that the Greek game has ended without an error, rated.
+void checkPerfectGreekGame(ProgramHost& host) {
+    const mavu::SectionState& greek = host.program().section(1);
+    QVERIFY(!greek.Running);
+    QCOMPARE(greek.Laid, 27);
+    QCOMPARE(greek.Errors, 0);
+    QCOMPARE(host.program().board().ratings(), 1);
+    QCOMPARE(caption(host.mainWindow(), "Panel_Abzahl_Cnt"), QStringLiteral("27"));
+    QVERIFY(
+        host.mainWindow().findChild<QWidget*>(QStringLiteral("Panel_Bewertung_gri"))->isVisible());
+}
+
+} // namespace
+
+void GameTest::aWholeGameByClicksAlone() {
+    ProgramHost host;
+    host.start();
+    auto& main = host.mainWindow();
+    QVERIFY(mavu::test::waitForStartUp(host));
+    QWindow* window = main.windowHandle();
+    const auto& game = host.program().board();
+    // Every press is released where it was made: the pointer never moves while a
+    // button is down.
+    auto click = [&](QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(window, button, {}, at);
+    };
+    auto* start = main.findChild<QAbstractButton*>(QStringLiteral("Button_StartBuchnamen"));
+    click(middleOf(main, start)); // deals the Greek cards, with its pauses
+    QVERIFY(host.program().section(1).Running);
+    auto cardOf = [&](int book) {
+        return main.findChild<CardWidget*>(CardWidget::nameOf(book, mavu::CardKind::Book));
+    };
+
+    // A click picks a card up, which stays where it lies, with the place cursor on
+    // the first free place; a click on it again, or a right click, puts it back,
+    // and nothing counts.
+    CardWidget* first = cardOf(40);
+    const QPoint dealt = first->pos();
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        click(middleOf(main, first));
+        QVERIFY(first->isHeldByKeyboard());
+        QCOMPARE(first->pos(), dealt);
+        click(middleOf(main, first), button);
+        QVERIFY(!first->isHeldByKeyboard());
+        QCOMPARE(first->pos(), dealt);
+        QVERIFY(!game.heldCard());
+    }
+    // A click into the deal area drops it there: side by side, it goes home.
+    click(middleOf(main, first));
+    click(first->parentWidget()->mapTo(&main, QPoint(700, 470)));
+    QVERIFY(!game.heldCard());
+    QCOMPARE(first->pos(), dealt);
+    QCOMPARE(host.program().section(1).Laid, 0);
+
+    // Each card by two clicks: on the card, then in the middle of its place.
+    for (int book = 40; book <= 66; ++book) {
+        CardWidget* card = cardOf(book);
+        click(middleOf(main, card));
+        QVERIFY2(card->isHeldByKeyboard(), qPrintable(card->objectName()));
+        QCOMPARE(game.heldCard()->book, book);
+        click(middleOfPlace(main, card, book));
+        QVERIFY(!card->isHeldByKeyboard());
+        QCOMPARE(game.card(book).Place, book);
+        QCOMPARE(card->pos(), placeAt(book));
+    }
+    checkPerfectGreekGame(host);
+}
+
+void GameTest::aWholeGameByTouch_data() {
+    QTest::addColumn<bool>("taps"); // a tap on the card and one on its place, or a drag
+    QTest::newRow("taps") << true;
+    QTest::newRow("finger drags") << false;
+}
+
+void GameTest::aWholeGameByTouch() {
+    QFETCH(bool, taps);
+    ProgramHost host;
+    host.start();
+    auto& main = host.mainWindow();
+    QVERIFY(mavu::test::waitForStartUp(host));
+    QWindow* window = main.windowHandle();
+    QPointingDevice* screen = QTest::createTouchDevice();
+    const auto& game = host.program().board();
+    auto tap = [&](QPoint at) {
+        QTest::touchEvent(window, screen).press(0, at, window);
+        QTest::touchEvent(window, screen).release(0, at, window);
+    };
+    tap(middleOf(main, main.findChild<QAbstractButton*>(QStringLiteral("Button_StartBuchnamen"))));
+    QVERIFY(host.program().section(1).Running);
+
+    for (int book = 40; book <= 66; ++book) {
+        auto* card = main.findChild<CardWidget*>(CardWidget::nameOf(book, mavu::CardKind::Book));
+        if (taps) {
+            tap(middleOf(main, card));
+            QVERIFY2(card->isHeldByKeyboard(), qPrintable(card->objectName()));
+            tap(middleOfPlace(main, card, book));
+        } else {
+            // Grabbed where the finger touches it, laid exactly onto its place.
+            const QPoint grab(30, 12);
+            const QPoint from = card->mapTo(&main, grab);
+            const QPoint to = card->parentWidget()->mapTo(&main, placeAt(book) + grab);
+            QTest::touchEvent(window, screen).press(0, from, window);
+            QTest::touchEvent(window, screen).move(0, (from + to) / 2, window);
+            QVERIFY2(card->isDragging(), qPrintable(card->objectName()));
+            QCOMPARE(card->pos(), card->parentWidget()->mapFrom(&main, (from + to) / 2) - grab);
+            QTest::touchEvent(window, screen).move(0, to, window);
+            QTest::touchEvent(window, screen).release(0, to, window);
+        }
+        QVERIFY(!game.heldCard());
+        QCOMPARE(game.card(book).Place, book);
+        QCOMPARE(card->pos(), placeAt(book));
+    }
+    checkPerfectGreekGame(host);
 }
 
 QTEST_MAIN(GameTest)
