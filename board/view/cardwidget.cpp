@@ -186,8 +186,9 @@ void CardWidget::takeCursor(bool cardOnCursor) {
     m_cursorFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The keys belong to the held card until it is let go, and every click of the
     // program is looked at first; the place cursor shows where the card would go.
+    // Apart from the cursor, the card shows by its focus ring that it is the one held.
     setFocus(Qt::OtherFocusReason);
-    showOwnFocus(this, true);
+    showOwnFocus(this, m_cardOnCursor);
     grabKeyboard();
     watchClicks(true);
     showCursor(QString::fromStdString(m_targets.pickedUp));
@@ -323,6 +324,11 @@ void CardWidget::heldKey(QKeyEvent* e) {
         // Nothing else while a card is held (Tab does not come here: see focusNextPrevChild).
         e->accept();
         return;
+    }
+    // Moved by the keys, the card goes with the cursor.
+    if (!m_cardOnCursor) {
+        m_cardOnCursor = true;
+        showOwnFocus(this, true);
     }
     showCursor();
 }

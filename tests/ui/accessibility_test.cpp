@@ -115,12 +115,9 @@ void AccessibilityTest::dragOnto(int book, int place) {
     const QPoint from = card->mapTo(&main, grab);
     const QPoint to = card->parentWidget()->mapTo(&main, target + grab);
     QWindow* window = main.windowHandle();
-    // The drag runs inside the press; the move and the release come meanwhile.
-    QTimer::singleShot(0, [=] {
-        QTest::mouseMove(window, to);
-        QTest::mouseRelease(window, Qt::LeftButton, {}, to);
-    });
     QTest::mousePress(window, Qt::LeftButton, {}, from);
+    QTest::mouseMove(window, to);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, to);
     QTRY_COMPARE(card->pos(), target);
 }
 

@@ -1,6 +1,7 @@
 // The two boards of the real main window, offscreen: where the places, lines and
 // panels lie, that every card exists once where the model looks for it, and that a
-// picked-up card follows the pointer through the window until it is let go.
+// held card follows the pointer through the window, once it has moved the drag
+// distance, until it is let go.
 #include "app/view/programhost.h"
 #include "board/view/boardview.h"
 #include "board/view/cardpainter.h"
@@ -60,19 +61,7 @@ private:
     std::unique_ptr<ProgramHost> m_host;
 };
 
-namespace {
-QtMessageHandler g_testMessages = nullptr;
-
-// The offscreen platform cannot grab the pointer and says so at every drag; the
-// widget's own grab, which routes the pointer's events to the card, works all the same.
-void dropGrabNotice(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text != QLatin1String("This plugin does not support grabbing the mouse"))
-        g_testMessages(type, context, text);
-}
-} // namespace
-
 void BoardViewTest::initTestCase() {
-    g_testMessages = qInstallMessageHandler(dropGrabNotice);
     mavu::test::prepareWindowTests();
 }
 

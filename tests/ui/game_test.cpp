@@ -9,6 +9,7 @@
 #include "tests/ui/windowtest.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QtTest>
 
@@ -49,13 +50,13 @@ void GameTest::dragACardOntoItsPlace() {
     const QPoint from = card->mapTo(&main, grab);
     const QPoint to = board->mapTo(&main, QPoint(3, 11) + grab); // place 40, exactly
 
-    // The drag runs inside the press; the moves and the release come meanwhile.
-    QTimer::singleShot(50, [&] {
-        QTest::mouseMove(window, (from + to) / 2);
-        QTest::mouseMove(window, to);
-        QTest::mouseRelease(window, Qt::LeftButton, {}, to);
-    });
+    // Pressed, the card is in the hand; it follows the moves, and the release lays it.
     QTest::mousePress(window, Qt::LeftButton, {}, from);
+    QVERIFY(card->isDragging());
+    QTest::mouseMove(window, (from + to) / 2);
+    QTest::mouseMove(window, to);
+    QCOMPARE(host.program().board().card(40).Place, 0);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, to);
     // The right laying may have a praise pause to finish.
     QTRY_COMPARE(main.findChild<mavu::ui::Panel*>(QStringLiteral("Panel_Abzahl_Cnt"))->caption(),
                  QStringLiteral("1"));
@@ -217,6 +218,15 @@ void GameTest::aWholeGameByClicksAlone() {
         QCOMPARE(first->pos(), dealt);
         QVERIFY(!game.heldCard());
     }
+    // Held by a click, it is held as from the keyboard: it has the focus, an arrow
+    // key takes it onto the cursor and moves both, and Esc puts it back.
+    click(middleOf(main, first));
+    QCOMPARE(QApplication::focusWidget(), first);
+    QTest::keyClick(window, Qt::Key_Right);
+    QCOMPARE(first->pos(), placeAt(41));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(!game.heldCard());
+    QCOMPARE(first->pos(), dealt);
     // A click into the deal area drops it there: side by side, it goes home.
     click(middleOf(main, first));
     click(first->parentWidget()->mapTo(&main, QPoint(700, 470)));
