@@ -60,8 +60,8 @@ private slots:
     void textFieldsAndListsHaveNames();
     void theClockReadsAsOneValue();
     void aDropDownListReadsItsChoice();
-    void aCardHeldFromTheKeyboardSaysWhereItIs();
-    void aCardHeldByAClickSaysWhereItIs();
+    void aHeldCardSaysWhereItIs_data();
+    void aHeldCardSaysWhereItIs();
     void theProgramSpeaksGerman();
 
 private:
@@ -339,55 +339,50 @@ void AccessibilityTest::aDropDownListReadsItsChoice() {
     QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("20 Sekunden"));
 }
 
-void AccessibilityTest::aCardHeldFromTheKeyboardSaysWhereItIs() {
+void AccessibilityTest::aHeldCardSaysWhereItIs_data() {
+    QTest::addColumn<bool>("byClicks");
+    QTest::addColumn<QStringList>("expected");
+    // From the keyboard: picked up, the cursor moved to place 44, dropped.
+    QTest::newRow("from the keyboard")
+        << false
+        << QStringList{QStringLiteral("Markus aufgenommen, Platz 40, frei"),
+                       QStringLiteral("Platz 41, frei"), QStringLiteral("Platz 44, frei"),
+                       QStringLiteral("falsch, Fehler: 1")};
+    // By clicks: taken, put back by a right click, taken again and laid by a click
+    // on place 44.
+    QTest::newRow("by clicks") << true
+                               << QStringList{QStringLiteral("Markus aufgenommen, Platz 40, frei"),
+                                              QStringLiteral("zurückgelegt"),
+                                              QStringLiteral("Markus aufgenommen, Platz 40, frei"),
+                                              QStringLiteral("falsch, Fehler: 1")};
+}
+
+void AccessibilityTest::aHeldCardSaysWhereItIs() {
+    QFETCH(bool, byClicks);
+    QFETCH(QStringList, expected);
     widget<QAbstractButton>(QStringLiteral("Button_StartBuchnamen"))->click();
     QVERIFY(said(QStringLiteral("27 Karten ausgeteilt")));
     auto* card = widget<CardWidget>(CardWidget::nameOf(41, CardKind::Book));
-    m_host->mainWindow().activateWindow();
-    card->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(card->hasFocus());
-    g_said.clear();
-    // The keys come while the card is held, inside the key that picked it up.
-    QTimer::singleShot(0, [card] {
-        QTest::keyClick(card, Qt::Key_Right);
-        QTest::keyClick(card, Qt::Key_Down);
-        QTest::keyClick(card, Qt::Key_Space);
-    });
-    QTest::keyClick(card, Qt::Key_Space);
-    QTRY_COMPARE(m_host->program().section(1).Laid, 1);
-    const QStringList expected = {
-        QStringLiteral("Markus aufgenommen, Platz 40, frei"),
-        QStringLiteral("Platz 41, frei"),
-        QStringLiteral("Platz 44, frei"),
-        QStringLiteral("falsch, Fehler: 1"),
-    };
-    QCOMPARE(g_said.mid(0, expected.size()), expected);
-}
-
-void AccessibilityTest::aCardHeldByAClickSaysWhereItIs() {
-    widget<QAbstractButton>(QStringLiteral("Button_StartBuchnamen"))->click();
-    auto* card = widget<CardWidget>(CardWidget::nameOf(41, CardKind::Book));
     QWidget& main = m_host->mainWindow();
-    QWindow* window = main.windowHandle();
     g_said.clear();
-    // Taken by a click, put back by a right click, taken again and laid by a click
-    // on place 44: said as from the keyboard.
-    const QPoint onCard = card->mapTo(&main, card->rect().center());
-    QTest::mouseClick(window, Qt::LeftButton, {}, onCard);
-    QTest::mouseClick(window, Qt::RightButton, {}, card->mapTo(&main, card->rect().center()));
-    QTest::mouseClick(window, Qt::LeftButton, {}, card->mapTo(&main, card->rect().center()));
-    const mavu::board::Cell place44 = mavu::board::cellOfPlace(44);
-    QTest::mouseClick(window, Qt::LeftButton, {},
-                      card->parentWidget()->mapTo(
-                          &main, QPoint(mavu::BoardGame::kGrid.ColumnX[place44.column] + 60,
-                                        mavu::BoardGame::kGrid.RowY[place44.row] + 16)));
+    if (byClicks) {
+        QWindow* window = main.windowHandle();
+        const QPoint onCard = card->mapTo(&main, card->rect().center());
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::LeftButton})
+            QTest::mouseClick(window, button, {}, onCard);
+        const mavu::board::Cell place44 = mavu::board::cellOfPlace(44);
+        const QPoint inPlace44(mavu::BoardGame::kGrid.ColumnX[place44.column] + 60,
+                               mavu::BoardGame::kGrid.RowY[place44.row] + 16);
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          card->parentWidget()->mapTo(&main, inPlace44));
+    } else {
+        main.activateWindow();
+        card->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(card->hasFocus());
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Right, Qt::Key_Down, Qt::Key_Space})
+            QTest::keyClick(card, key);
+    }
     QTRY_COMPARE(m_host->program().section(1).Laid, 1);
-    const QStringList expected = {
-        QStringLiteral("Markus aufgenommen, Platz 40, frei"),
-        QStringLiteral("zurückgelegt"),
-        QStringLiteral("Markus aufgenommen, Platz 40, frei"),
-        QStringLiteral("falsch, Fehler: 1"),
-    };
     QCOMPARE(g_said.mid(0, expected.size()), expected);
 }
 

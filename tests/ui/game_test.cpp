@@ -186,12 +186,10 @@ void checkPerfectGreekGame(ProgramHost& host) {
 } // namespace
 
 void GameTest::aWholeGameByClicksAlone() {
-    ProgramHost host;
-    host.start();
-    auto& main = host.mainWindow();
-    QVERIFY(mavu::test::waitForStartUp(host));
+    const auto host = mavu::test::startedProgram();
+    auto& main = host->mainWindow();
     QWindow* window = main.windowHandle();
-    const auto& game = host.program().board();
+    const auto& game = host->program().board();
     // Every press is released where it was made: the pointer never moves while a
     // button is down.
     auto click = [&](QPoint at, Qt::MouseButton button = Qt::LeftButton) {
@@ -199,7 +197,7 @@ void GameTest::aWholeGameByClicksAlone() {
     };
     auto* start = main.findChild<QAbstractButton*>(QStringLiteral("Button_StartBuchnamen"));
     click(middleOf(main, start)); // deals the Greek cards, with its pauses
-    QVERIFY(host.program().section(1).Running);
+    QVERIFY(host->program().section(1).Running);
     auto cardOf = [&](int book) {
         return main.findChild<CardWidget*>(CardWidget::nameOf(book, mavu::CardKind::Book));
     };
@@ -232,7 +230,7 @@ void GameTest::aWholeGameByClicksAlone() {
     click(first->parentWidget()->mapTo(&main, QPoint(700, 470)));
     QVERIFY(!game.heldCard());
     QCOMPARE(first->pos(), dealt);
-    QCOMPARE(host.program().section(1).Laid, 0);
+    QCOMPARE(host->program().section(1).Laid, 0);
 
     // Each card by two clicks: on the card, then in the middle of its place.
     for (int book = 40; book <= 66; ++book) {
@@ -245,7 +243,7 @@ void GameTest::aWholeGameByClicksAlone() {
         QCOMPARE(game.card(book).Place, book);
         QCOMPARE(card->pos(), placeAt(book));
     }
-    checkPerfectGreekGame(host);
+    checkPerfectGreekGame(*host);
 }
 
 void GameTest::aWholeGameByTouch_data() {
@@ -256,19 +254,17 @@ void GameTest::aWholeGameByTouch_data() {
 
 void GameTest::aWholeGameByTouch() {
     QFETCH(bool, taps);
-    ProgramHost host;
-    host.start();
-    auto& main = host.mainWindow();
-    QVERIFY(mavu::test::waitForStartUp(host));
+    const auto host = mavu::test::startedProgram();
+    auto& main = host->mainWindow();
     QWindow* window = main.windowHandle();
     QPointingDevice* screen = QTest::createTouchDevice();
-    const auto& game = host.program().board();
+    const auto& game = host->program().board();
     auto tap = [&](QPoint at) {
         QTest::touchEvent(window, screen).press(0, at, window);
         QTest::touchEvent(window, screen).release(0, at, window);
     };
     tap(middleOf(main, main.findChild<QAbstractButton*>(QStringLiteral("Button_StartBuchnamen"))));
-    QVERIFY(host.program().section(1).Running);
+    QVERIFY(host->program().section(1).Running);
 
     for (int book = 40; book <= 66; ++book) {
         auto* card = main.findChild<CardWidget*>(CardWidget::nameOf(book, mavu::CardKind::Book));
@@ -292,7 +288,7 @@ void GameTest::aWholeGameByTouch() {
         QCOMPARE(game.card(book).Place, book);
         QCOMPARE(card->pos(), placeAt(book));
     }
-    checkPerfectGreekGame(host);
+    checkPerfectGreekGame(*host);
 }
 
 QTEST_MAIN(GameTest)
