@@ -88,8 +88,16 @@ void CardWidget::mousePressEvent(QMouseEvent* e) {
     if (m_hold == Hold::Cursor)
         return;
     // Presses of further buttons while one is held belong to the card already taken.
-    if (m_grabButton != Qt::NoButton && (e->buttons() & m_grabButton))
+    if (m_grabButton != Qt::NoButton && e->button() != m_grabButton &&
+        (e->buttons() & m_grabButton))
         return;
+    // The same button pressed again: its release went elsewhere (a window that took
+    // the pointer meanwhile), and the card in the pointer's hand lets go where it is.
+    if (m_grabButton != Qt::NoButton && isDragging()) {
+        m_grabButton = Qt::NoButton;
+        emit dropped(m_book, m_kind, pos());
+        return;
+    }
     m_grabOffset = e->position().toPoint();
     m_pressedAt = e->globalPosition().toPoint();
     m_grabButton = e->button();

@@ -30,7 +30,7 @@ public:
     virtual void setInputEnabled(bool enabled) = 0;
 };
 
-// A card as the screen drives it: shown, moved, raised, and dragged by the user.
+// A card as the screen drives it: shown, moved, raised, and held for the user to move.
 // The boards register their cards; the screen knows no board.
 class CardControl {
 public:
@@ -102,7 +102,7 @@ public:
     // where something needs it earlier.
     // Until then what the model asks of a control or card not found waits, and is
     // done, in the order asked, as soon as a part brings it; what cannot wait (a
-    // drag, another window, the focus, an announcement) builds parts until one
+    // held card, another window, the focus, an announcement) builds parts until one
     // brings its control.
     void addLatePart(const QString& name, std::function<void()> build);
     // Builds the part of that name, unless it is built already.

@@ -45,6 +45,7 @@ private slots:
     void dragFollowsThePointer_data();
     void dragFollowsThePointer();
     void hidingEndsTheDrag();
+    void aLostReleaseEndsTheDragAtTheNextPress();
 
 private:
     template <class W = QWidget> W* widget(const QString& name) {
@@ -474,6 +475,29 @@ void BoardViewTest::hidingEndsTheDrag() {
     QTest::mouseMove(window(), end);
     QTest::mouseRelease(window(), Qt::LeftButton, {}, end);
     QCOMPARE(dropped, (QList<QPoint>{QPoint(440, 240), QPoint(590, 340)}));
+}
+
+void BoardViewTest::aLostReleaseEndsTheDragAtTheNextPress() {
+    CardWidget* c = cardInDealArea({500, 300});
+    c->setMovable(true);
+    QList<QPoint> dropped;
+    connect(c, &CardWidget::pressed, this, [&] { c->hold({}); });
+    connect(c, &CardWidget::dropped, this, [&](int, CardKind, QPoint at) {
+        dropped.append(at);
+        c->letGo();
+    });
+    QTest::mousePress(window(), Qt::LeftButton, {}, inWindow(c, {10, 10}));
+    QTest::mouseMove(window(), inWindow(c->parentWidget(), {450, 250}));
+    // The release went to a window that took the pointer; the card, pressed again,
+    // lets go where it lies rather than stay in the hand for ever.
+    const QPointingDevice* mouse = QPointingDevice::primaryPointingDevice();
+    QMouseEvent again(QEvent::MouseButtonPress, QPointF(10, 10), c->mapToGlobal(QPointF(10, 10)),
+                      Qt::LeftButton, Qt::LeftButton, {}, mouse);
+    QApplication::sendEvent(c, &again);
+    QCOMPARE(dropped, QList<QPoint>{QPoint(440, 240)});
+    QVERIFY(!c->isDragging());
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, inWindow(c, {10, 10}));
+    QCOMPARE(dropped.size(), 1);
 }
 
 QTEST_MAIN(BoardViewTest)
