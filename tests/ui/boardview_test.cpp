@@ -58,6 +58,9 @@ private:
     QPoint inWindow(QWidget* w, QPoint at) { return w->mapTo(&m_host->mainWindow(), at); }
     // A card of the Greek deal area, shown and ready to be taken.
     CardWidget* cardInDealArea(QPoint at);
+    // The same card, movable, held from every press on as the model holds it, and
+    // let go at every drop, which `dropped` keeps.
+    CardWidget* heldAtEveryPress(QPoint at, QList<QPoint>& dropped);
 
     std::unique_ptr<ProgramHost> m_host;
 };
@@ -368,6 +371,17 @@ CardWidget* BoardViewTest::cardInDealArea(QPoint at) {
     return c;
 }
 
+CardWidget* BoardViewTest::heldAtEveryPress(QPoint at, QList<QPoint>& dropped) {
+    CardWidget* c = cardInDealArea(at);
+    c->setMovable(true);
+    connect(c, &CardWidget::pressed, this, [c] { c->hold({}); });
+    connect(c, &CardWidget::dropped, this, [c, &dropped](int, CardKind, QPoint where) {
+        dropped.append(where);
+        c->letGo();
+    });
+    return c;
+}
+
 void BoardViewTest::pressOnAFixedCardReachesThePicture_data() {
     QTest::addColumn<bool>("movable");
     QTest::newRow("movable: the card") << true;
@@ -415,20 +429,10 @@ void BoardViewTest::dragFollowsThePointer() {
     QFETCH(QPoint, drop);
     QFETCH(bool, wobble);
     const QPoint start(500, 300);
-    CardWidget* c = cardInDealArea(start);
-    c->setMovable(true);
+    QList<QPoint> dropped;
+    CardWidget* c = heldAtEveryPress(start, dropped);
     QWidget* frame = c->parentWidget();
     card(50, CardKind::Book)->raise();
-
-    // As the model does: the card is held from the press on, and let go at the drop.
-    QList<QPoint> dropped;
-    bool raised = false;
-    connect(c, &CardWidget::pressed, this, [&] { c->hold({}); });
-    connect(c, &CardWidget::dropped, this, [&](int, CardKind, QPoint at) {
-        dropped.append(at);
-        raised = frame->children().last() == c;
-        c->letGo();
-    });
     QTest::mousePress(window(), Qt::LeftButton, {}, inWindow(c, grab));
     QVERIFY(c->isDragging());
     if (wobble) {
@@ -444,21 +448,15 @@ void BoardViewTest::dragFollowsThePointer() {
 
     QCOMPARE(dropped, QList<QPoint>{drop - grab});
     QCOMPARE(c->pos(), drop - grab);
-    QVERIFY(raised);
+    QCOMPARE(frame->children().last(), static_cast<QObject*>(c)); // above every other card
     QVERIFY(!c->isDragging());
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
     QCOMPARE(c->size(), mavu::ui::cardSize(45, CardKind::Writer));
 }
 
 void BoardViewTest::hidingEndsTheDrag() {
-    CardWidget* c = cardInDealArea({500, 300});
-    c->setMovable(true);
     QList<QPoint> dropped;
-    connect(c, &CardWidget::pressed, this, [&] { c->hold({}); });
-    connect(c, &CardWidget::dropped, this, [&](int, CardKind, QPoint at) {
-        dropped.append(at);
-        c->letGo();
-    });
+    CardWidget* c = heldAtEveryPress({500, 300}, dropped);
     QTest::mousePress(window(), Qt::LeftButton, {}, inWindow(c, {10, 10}));
     QTest::mouseMove(window(), inWindow(c->parentWidget(), {450, 250}));
     // Hidden, the card gets no release: it lets go where it is, at once.
@@ -478,14 +476,8 @@ void BoardViewTest::hidingEndsTheDrag() {
 }
 
 void BoardViewTest::aLostReleaseEndsTheDragAtTheNextPress() {
-    CardWidget* c = cardInDealArea({500, 300});
-    c->setMovable(true);
     QList<QPoint> dropped;
-    connect(c, &CardWidget::pressed, this, [&] { c->hold({}); });
-    connect(c, &CardWidget::dropped, this, [&](int, CardKind, QPoint at) {
-        dropped.append(at);
-        c->letGo();
-    });
+    CardWidget* c = heldAtEveryPress({500, 300}, dropped);
     QTest::mousePress(window(), Qt::LeftButton, {}, inWindow(c, {10, 10}));
     QTest::mouseMove(window(), inWindow(c->parentWidget(), {450, 250}));
     // The release went to a window that took the pointer; the card, pressed again,
