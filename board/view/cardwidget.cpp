@@ -242,6 +242,12 @@ bool CardWidget::eventFilter(QObject* watched, QEvent* event) {
         return pressWhileHeld(static_cast<QWidget*>(watched), e);
     if (!m_swallowClick)
         return false;
+    // A new press: the release of the last one went astray, and this one is the user's.
+    if (type == QEvent::MouseButtonPress) {
+        m_swallowClick = false;
+        watchClicks(false);
+        return false;
+    }
     // What follows a press that the held card took is no click on what lies below.
     if (type == QEvent::MouseButtonRelease && e->buttons() == Qt::NoButton) {
         m_swallowClick = false;

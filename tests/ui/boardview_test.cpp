@@ -46,6 +46,7 @@ private slots:
     void dragFollowsThePointer();
     void hidingEndsTheDrag();
     void aLostReleaseEndsTheDragAtTheNextPress();
+    void aLostReleaseAfterALayingClickKeepsNoLaterPress();
 
 private:
     template <class W = QWidget> W* widget(const QString& name) {
@@ -490,6 +491,28 @@ void BoardViewTest::aLostReleaseEndsTheDragAtTheNextPress() {
     QVERIFY(!c->isDragging());
     QTest::mouseRelease(window(), Qt::LeftButton, {}, inWindow(c, {10, 10}));
     QCOMPARE(dropped.size(), 1);
+}
+
+void BoardViewTest::aLostReleaseAfterALayingClickKeepsNoLaterPress() {
+    QList<QPoint> dropped;
+    CardWidget* held = heldAtEveryPress({500, 300}, dropped);
+    CardWidget* other = card(50, CardKind::Book);
+    other->move(500, 100);
+    other->show();
+    other->setMovable(true);
+    QSignalSpy otherPressed(other, &CardWidget::pressed);
+    // Held with the place cursor (and on it, on place 40), laid by a press on place
+    // 41, whose release is lost.
+    mavu::Screen::HoldTargets targets;
+    targets.places = {{3, 11}, {135, 11}, {267, 11}};
+    held->hold(targets);
+    QVERIFY(held->isHeldByKeyboard());
+    QTest::mousePress(window(), Qt::LeftButton, {}, inWindow(held->parentWidget(), {190, 25}));
+    QCOMPARE(dropped, QList<QPoint>{QPoint(135, 11)});
+    // The next press is the user's own again.
+    QTest::mousePress(window(), Qt::LeftButton, {}, inWindow(other, {10, 10}));
+    QCOMPARE(otherPressed.size(), 1);
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, inWindow(other, {10, 10}));
 }
 
 QTEST_MAIN(BoardViewTest)
