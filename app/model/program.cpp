@@ -73,7 +73,7 @@ void Program::startUp() {
     hideStrips();
     m_reading.selectFirstPage();
     screen.setCaption(board::control::kBonusPoints,
-                      std::to_string(m_board.state(kGreekPage).BonusPoints));
+                      std::to_string(m_board.state(kGreekPage).bonusPoints));
     m_reading.placePanels();
     m_board.layAllBooks();
     m_exercise.start();
@@ -98,8 +98,8 @@ void Program::resetGames() {
     // No game runs, no help was used.
     SectionState& heb = m_board.state(kHebrewPage);
     SectionState& gri = m_board.state(kGreekPage);
-    heb.Running = gri.Running = false;
-    heb.HelpCount = gri.HelpCount = 0;
+    heb.running = gri.running = false;
+    heb.helpCount = gri.helpCount = 0;
 }
 
 void Program::resetClocks() {
@@ -109,7 +109,7 @@ void Program::resetClocks() {
     stopTimer(TimerId::GreekClock);
     SectionState& heb = m_board.state(kHebrewPage);
     SectionState& gri = m_board.state(kGreekPage);
-    heb.Seconds = heb.Minutes = gri.Seconds = gri.Minutes = 0;
+    heb.seconds = heb.minutes = gri.seconds = gri.minutes = 0;
 }
 
 void Program::showGreekBoardFirst() {
@@ -178,7 +178,7 @@ void Program::pageChosen(int selected) {
     Screen& screen = m_platform.screen;
     // A running game pins its board.
     for (int board : {kHebrewPage, kGreekPage}) {
-        if (m_board.state(board).Running) {
+        if (m_board.state(board).running) {
             if (selected != board) {
                 screen.setVisible(board::control::kStopFirstNotice, true);
                 screen.announce(board::control::kStopFirstNotice);
@@ -232,10 +232,10 @@ void Program::helpPressed() {
     // One press counts once, however long the list stayed open.
     SectionState& heb = m_board.state(kHebrewPage);
     SectionState& gri = m_board.state(kGreekPage);
-    if (m_page == kHebrewPage && heb.Running)
-        ++heb.HelpCount;
-    else if (m_page != kHebrewPage && gri.Running)
-        ++gri.HelpCount;
+    if (m_page == kHebrewPage && heb.running)
+        ++heb.helpCount;
+    else if (m_page != kHebrewPage && gri.running)
+        ++gri.helpCount;
     m_board.showActiveBoard();
 }
 

@@ -575,15 +575,17 @@ void MainWindow::bind(Program& program) {
     onClick(controlName(board::control::kStartBooks), [&game] { game.startBooksPressed(); });
     onClick(controlName(board::control::kStartWriters), [&game] { game.startWritersPressed(); });
     onClick(controlName(board::control::kMixStacked),
-            [&game](bool on) { game.RadioButton_Mi1Click(on); });
+            [&game](bool on) { game.setMixing(on ? Mixing::Stacked : Mixing::SideBySide); });
     onClick(controlName(board::control::kMixSideBySide),
-            [&game](bool on) { game.RadioButton_Mi2Click(on); });
+            [&game](bool on) { game.setMixing(on ? Mixing::SideBySide : Mixing::Stacked); });
     onClick(controlName(board::control::kStopTime), [&game](bool on) { game.setStopTime(on); });
     onClick(controlName(board::control::kRating), [&game](bool on) { game.setRating(on); });
-    onClick(controlName(board::control::kCheckImmediately),
-            [&game](bool on) { game.RadioButton_SofortCheckClick(on); });
-    onClick(controlName(board::control::kCheckAtEnd),
-            [&game](bool on) { game.RadioButton_EndeCheckClick(on); });
+    onClick(controlName(board::control::kCheckImmediately), [&game](bool on) {
+        game.setCheckMode(on ? CheckMode::Immediately : CheckMode::AtEnd);
+    });
+    onClick(controlName(board::control::kCheckAtEnd), [&game](bool on) {
+        game.setCheckMode(on ? CheckMode::AtEnd : CheckMode::Immediately);
+    });
 
     // The learning aids' controls below it.
     LearningAids& aids = program.aids();

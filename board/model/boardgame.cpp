@@ -90,8 +90,8 @@ BoardGame::BoardGame(Platform platform, PacedPause& pause, SoundEffects& sound, 
                      std::function<void()> showBackground)
     : m_platform(platform), m_pause(pause), m_sound(sound), m_page(page),
       m_showBackground(std::move(showBackground)) {
-    m_heb.BonusPoints = kHebrewStartBonus;
-    m_gri.BonusPoints = kGreekStartBonus;
+    m_heb.bonusPoints = kHebrewStartBonus;
+    m_gri.bonusPoints = kGreekStartBonus;
 }
 
 void BoardGame::bindCards() {
@@ -115,14 +115,13 @@ void BoardGame::resetOptions() {
     screen.setChecked(control::kMixSideBySide, true);
     screen.setChecked(control::kCheckImmediately, true);
     for (SectionState* s : {&m_heb, &m_gri}) {
-        s->Stacked = m_options.stacked;
-        s->SideBySide = m_options.sideBySide;
-        s->ImmediateCheck = m_options.immediate;
-        s->StopTime = false;
-        s->Rating = true;
+        s->mixing = m_options.mixing;
+        s->checkMode = m_options.checkMode;
+        s->stopTime = false;
+        s->rating = true;
     }
-    m_heb.BonusPoints = kHebrewStartBonus;
-    m_gri.BonusPoints = kGreekStartBonus;
+    m_heb.bonusPoints = kHebrewStartBonus;
+    m_gri.bonusPoints = kGreekStartBonus;
 }
 
 void BoardGame::layAllBooks() {
@@ -176,11 +175,11 @@ void BoardGame::startPressed(bool books) {
     const SectionInfo& s = active();
     SectionState& board = state(s);
     if (books) {
-        screen.setCaption(control::kBonusPoints, std::to_string(board.BonusPoints));
+        screen.setCaption(control::kBonusPoints, std::to_string(board.bonusPoints));
         if (m_hintReset)
             m_hintReset();
     }
-    if (board.Running)
+    if (board.running)
         stopGame(s, books);
     else
         startGame(s, books);
@@ -195,8 +194,8 @@ void BoardGame::startGame(const SectionInfo& s, bool books) {
         m_placeTaken[static_cast<std::size_t>(p)] = false;
     showPlaces(s, true);
     screen.setVisible(s.ratingPanel, false);
-    board.Laid = board.Errors = board.HelpCount = 0;
-    board.Seconds = board.Minutes = 0;
+    board.laid = board.errors = board.helpCount = 0;
+    board.seconds = board.minutes = 0;
     setCheckColour(books && s.page == board::kGreek.page ? kCheckGreekBooks : kCheckIdle);
     setOptionsEnabled(false);
     screen.setCaption(control::kLaidCount, "0");
@@ -214,7 +213,7 @@ void BoardGame::startGame(const SectionInfo& s, bool books) {
     m_dealLock = false;
     m_platform.screen.say(std::to_string(s.size()) + " Karten ausgeteilt");
     m_platform.loop.setEnabled(s.clock, true);
-    board.Running = true;
+    board.running = true;
     screen.setCardsInPlay(s.first, s.last, books ? CardKind::Book : CardKind::Writer, true);
     if (books)
         m_platform.loop.setEnabled(TimerId::Blink, true);
@@ -230,9 +229,9 @@ void BoardGame::stopGame(const SectionInfo& s, bool books) {
         screen.setCardsInPlay(s.first, s.last, kind, false);
         hideSectionCards(s, kind);
     }
-    board.Running = false;
+    board.running = false;
     m_platform.loop.setEnabled(s.clock, false);
-    board.Seconds = board.Minutes = 0;
+    board.seconds = board.minutes = 0;
     showClock(0, 0);
     setCheckColour(kCheckStopped);
     showPlaces(s, false);
@@ -252,13 +251,13 @@ void BoardGame::dealCards(const SectionInfo& s, bool books) {
     random.reseed();
     auto deal = [&](int n, int left, int top) {
         CardState& c = m_cards[static_cast<std::size_t>(n)];
-        c.HomeLeft = c.PosLeft = left;
-        c.HomeTop = c.PosTop = top;
-        c.Place = 0;
-        c.BlinkCount = 0;
-        c.Correct = 1;
+        c.homeLeft = c.left = left;
+        c.homeTop = c.top = top;
+        c.place = 0;
+        c.blinkCount = 0;
+        c.correct = true;
     };
-    if (m_options.stacked) {
+    if (m_options.mixing == Mixing::Stacked) {
         for (int n = s.first; n <= s.last; ++n) {
             setMovable(n, kind, true);
             showCard(n, kind, true);
@@ -269,7 +268,7 @@ void BoardGame::dealCards(const SectionInfo& s, bool books) {
             deal(n, x, y);
         }
     }
-    if (m_options.sideBySide) {
+    if (m_options.mixing == Mixing::SideBySide) {
         std::array<bool, 67> used{};
         int column = 1, row = 1;
         for (int i = 0; i < s.size(); ++i) {
@@ -312,14 +311,14 @@ void BoardGame::hideSectionCards(const SectionInfo& s, CardKind kind) {
 
 void BoardGame::clockTick(const SectionInfo& s) {
     SectionState& board = state(s);
-    if (++board.Seconds == 60) {
-        board.Seconds = 0;
-        ++board.Minutes;
+    if (++board.seconds == 60) {
+        board.seconds = 0;
+        ++board.minutes;
     }
-    if (board.StopTime) {
+    if (board.stopTime) {
         m_sound.play(Sound::Tick);
         m_pause.PauseMs(timings::kClockTickPauseMs);
-        showClock(board.Seconds, board.Minutes);
+        showClock(board.seconds, board.minutes);
     }
 }
 
@@ -346,14 +345,14 @@ void BoardGame::cardPressed(int book, CardKind kind) {
     // Only the cards of a running game move, and none while a deal is under way: a
     // game on the other board (started while this page was shown during its deal)
     // must not let a card be laid here behind a deal's back.
-    if (state(active()).Running && !m_dealLock)
+    if (state(active()).running && !m_dealLock)
         pickUp(book, kind);
     showCounters(state(active()));
 }
 
 void BoardGame::pickUp(int n, CardKind kind) {
     const CardState& card = m_cards[static_cast<std::size_t>(n)];
-    m_held = HeldCard{n, kind, card.PosLeft, card.PosTop, card.Place, m_currentBook};
+    m_held = HeldCard{n, kind, card.left, card.top, card.place, m_currentBook};
     // The book list opens at the card in the hand.
     m_currentBook = n;
     m_platform.screen.holdCard(n, kind, holdTargets(n, kind));
@@ -370,7 +369,7 @@ Screen::HoldTargets BoardGame::holdTargets(int n, CardKind kind) const {
         for (int column = 1; column <= board::kColumns; ++column) {
             const int q = board::placeOf(s, column, row);
             // The cursor starts on the card's own place, else on the first free one.
-            if (q == card.Place ||
+            if (q == card.place ||
                 (targets.start < 0 && !m_placeTaken[static_cast<std::size_t>(q)]))
                 targets.start = static_cast<int>(targets.places.size());
             targets.places.push_back({kGrid.ColumnX[column], kGrid.RowY[row]});
@@ -378,7 +377,7 @@ Screen::HoldTargets BoardGame::holdTargets(int n, CardKind kind) const {
         }
     }
     targets.start = std::max(targets.start, 0);
-    targets.dealArea = {card.HomeLeft, card.HomeTop};
+    targets.dealArea = {card.homeLeft, card.homeTop};
     return targets;
 }
 
@@ -398,7 +397,7 @@ void BoardGame::putBackQuietly() {
     m_currentBook = held.bookBefore;
     m_platform.screen.letGoCard(held.book, held.kind);
     const CardState& card = m_cards[static_cast<std::size_t>(held.book)];
-    m_platform.screen.moveCard(held.book, held.kind, card.PosLeft, card.PosTop);
+    m_platform.screen.moveCard(held.book, held.kind, card.left, card.top);
 }
 
 void BoardGame::drop(int book, CardKind kind, Screen::Point at) {
@@ -412,7 +411,7 @@ void BoardGame::drop(int book, CardKind kind, Screen::Point at) {
     const SectionInfo& s = active();
     SectionState& board = state(s);
     showCounters(board);
-    if (board.Running && board.Laid == s.size())
+    if (board.running && board.laid == s.size())
         finishGame(s);
 }
 
@@ -420,7 +419,7 @@ void BoardGame::layCard(int n, CardKind kind, Screen::Point at) {
     const auto [x, y] = at;
     m_currentBook = n;
     CardState& card = m_cards[static_cast<std::size_t>(n)];
-    const int x0 = card.PosLeft, y0 = card.PosTop, p0 = card.Place;
+    const int x0 = card.left, y0 = card.top, p0 = card.place;
     const SectionInfo& s = active();
     SectionState& board = state(s);
     const board::Cell cell = board::findPlace(x, y);
@@ -456,43 +455,43 @@ void BoardGame::layCard(int n, CardKind kind, Screen::Point at) {
         left = kGrid.ColumnX[cell.column];
         top = kGrid.RowY[cell.row];
         if (cameFromDealArea)
-            ++board.Laid;
+            ++board.laid;
         freeOldPlace();
         m_placeTaken[static_cast<std::size_t>(q)] = true;
-        card.Place = q;
+        card.place = q;
         break;
     case Outcome::Loose:
         left = x;
         top = y;
         if (cameFromDealArea)
-            ++board.Laid;
+            ++board.laid;
         freeOldPlace();
-        card.Place = 0;
+        card.place = 0;
         break;
     case Outcome::DealArea:
-        if (m_options.stacked) {
+        if (m_options.mixing == Mixing::Stacked) {
             left = x;
             top = y;
         } else {
-            left = card.HomeLeft;
-            top = card.HomeTop;
+            left = card.homeLeft;
+            top = card.homeTop;
         }
         if (!cameFromDealArea)
-            --board.Laid;
+            --board.laid;
         freeOldPlace();
-        card.Place = 0;
-        card.Correct = 1;
+        card.place = 0;
+        card.correct = true;
         break;
     }
     m_platform.screen.moveCard(n, kind, left, top);
-    card.PosLeft = left;
-    card.PosTop = top;
-    if (p0 > 0 && p0 != card.Place)
+    card.left = left;
+    card.top = top;
+    if (p0 > 0 && p0 != card.place)
         showPlace(p0, true);
-    if (card.Place > 0 && card.Place != p0)
-        showPlace(card.Place, true);
+    if (card.place > 0 && card.place != p0)
+        showPlace(card.place, true);
 
-    if (!m_options.immediate)
+    if (m_options.checkMode != CheckMode::Immediately)
         return;
     if (left < board::kJudgedLeftLimit && top < s.dropLimit)
         judge(s, n);
@@ -502,10 +501,10 @@ void BoardGame::layCard(int n, CardKind kind, Screen::Point at) {
 
 void BoardGame::judge(const SectionInfo& s, int n) {
     CardState& card = m_cards[static_cast<std::size_t>(n)];
-    const int p = card.Place;
+    const int p = card.place;
     const bool right = n == p || (m_writerMode && board::sameWriter(p, n));
     if (right) {
-        card.Correct = 1;
+        card.correct = true;
         setCheckColour(kCheckRight);
         m_platform.screen.say(kVerdictRight);
         if (m_sound.boardSoundOn()) {
@@ -518,8 +517,8 @@ void BoardGame::judge(const SectionInfo& s, int n) {
         }
         return;
     }
-    card.Correct = 0;
-    card.BlinkCard = static_cast<std::uint8_t>(n);
+    card.correct = false;
+    card.blinkCard = static_cast<std::uint8_t>(n);
     if (m_sound.boardSoundOn()) {
         if (++m_wrongStreak > m_warnAfter) {
             m_sound.play(Sound::Warning);
@@ -534,29 +533,29 @@ void BoardGame::judge(const SectionInfo& s, int n) {
     // Other presses may have run during the pause; the check still ends as it began.
     setCheckColour(kCheckWrong);
     m_rightStreak = static_cast<std::uint8_t>(m_praiseAfter + 2);
-    ++state(s).Errors;
+    ++state(s).errors;
     m_platform.screen.say(std::string(kVerdictWrong) +
-                          ", Fehler: " + std::to_string(state(s).Errors));
+                          ", Fehler: " + std::to_string(state(s).errors));
 }
 
 void BoardGame::blinkTick() {
     const SectionInfo& s = active();
     for (int i = s.first; i <= s.last; ++i) {
         CardState& c = m_cards[static_cast<std::size_t>(i)];
-        if (c.Correct) {
+        if (c.correct) {
             showCard(i, CardKind::Book, true);
-            c.BlinkCount = 0;
+            c.blinkCount = 0;
             continue;
         }
-        const int blinking = c.BlinkCard >= 1 && c.BlinkCard <= kBookCount ? c.BlinkCard : i;
-        if (++c.BlinkCount <= 9) {
+        const int blinking = c.blinkCard >= 1 && c.blinkCard <= kBookCount ? c.blinkCard : i;
+        if (++c.blinkCount <= 9) {
             showCard(blinking, CardKind::Book, true);
         } else {
             // The held card stays in the hand: it misses this one hidden tick, and
             // the count starts again as for every other, so the rhythm holds.
             if (!m_held || blinking != m_held->book || m_held->kind != CardKind::Book)
                 showCard(blinking, CardKind::Book, false);
-            c.BlinkCount = 0;
+            c.blinkCount = 0;
         }
     }
 }
@@ -565,7 +564,7 @@ void BoardGame::blinkTick() {
 
 void BoardGame::finishGame(const SectionInfo& s) {
     SectionState& board = state(s);
-    board.Running = false;
+    board.running = false;
     // A card taken up during the pauses of the last laying goes back: the game it
     // belongs to is over.
     putBackQuietly();
@@ -577,7 +576,7 @@ void BoardGame::finishGame(const SectionInfo& s) {
     m_pause.PauseMs(timings::kFanfareFirstPauseMs);
     m_sound.play(Sound::Fanfare);
     m_pause.PauseMs(timings::kFanfareSecondPauseMs);
-    if (m_options.atEnd)
+    if (m_options.checkMode == CheckMode::AtEnd)
         checkAtEnd(s);
     rateGame(s);
     restoreStartButtons();
@@ -588,13 +587,13 @@ void BoardGame::finishGame(const SectionInfo& s) {
 void BoardGame::checkAtEnd(const SectionInfo& s) {
     m_platform.loop.setEnabled(TimerId::Blink, false);
     SectionState& board = state(s);
-    board.Running = false;
+    board.running = false;
     int errors = 0;
     if (m_writerMode) {
         // A writer game is judged by its writer cards: each on its own place or on a
         // place of its writer group. (Its book cards lie fixed on their places.)
         for (int n = s.first; n <= s.last; ++n) {
-            const int p = m_cards[static_cast<std::size_t>(n)].Place;
+            const int p = m_cards[static_cast<std::size_t>(n)].place;
             if (p != n && !board::sameWriter(p, n))
                 ++errors;
         }
@@ -602,11 +601,11 @@ void BoardGame::checkAtEnd(const SectionInfo& s) {
         for (int n = s.first; n <= s.last; ++n) {
             const board::Cell home = board::cellOfPlace(n);
             const CardState& c = m_cards[static_cast<std::size_t>(n)];
-            if (c.PosLeft != kGrid.ColumnX[home.column] || c.PosTop != kGrid.RowY[home.row])
+            if (c.left != kGrid.ColumnX[home.column] || c.top != kGrid.RowY[home.row])
                 ++errors;
         }
     }
-    board.Errors = errors;
+    board.errors = errors;
     setCheckColour(errors == 0 ? kCheckRight : kCheckWrong);
     restoreStartButtons();
 }
@@ -642,32 +641,32 @@ void BoardGame::rateGame(const SectionInfo& s) {
     Screen& screen = m_platform.screen;
     SectionState& board = state(s);
     setOptionsEnabled(true);
-    const std::int64_t seconds = board.Seconds + 60 * std::int64_t{board.Minutes};
+    const std::int64_t seconds = board.seconds + 60 * std::int64_t{board.minutes};
     const std::uint8_t credit = takeBonusCredit(board);
-    const Score score = rate(s, seconds, credit, board.Errors, board.HelpCount, board.Laid,
-                             board.StopTime, m_options.stacked, m_writerMode);
-    screen.setCaption(control::kErrorCount, std::to_string(board.Errors));
+    const Score score = rate(s, seconds, credit, board.errors, board.helpCount, board.laid,
+                             board.stopTime, m_options.mixing == Mixing::Stacked, m_writerMode);
+    screen.setCaption(control::kErrorCount, std::to_string(board.errors));
     ++m_ratings;
-    if (board.Rating) {
+    if (board.rating) {
         screen.setCaption(s.ratingPanel, score.text);
         screen.setVisible(s.ratingPanel, true);
         screen.raise(s.ratingPanel); // above any card left lying in the deal area
     }
     // What the board shows now, read out at once: the counters, the clock where it
     // is shown, and the rating.
-    std::string end = "Spiel beendet: " + std::to_string(board.Laid) +
-                      " Karten gelegt, Fehler: " + std::to_string(board.Errors);
-    if (board.StopTime)
-        end += ", Zeit: " + clockText(board.Minutes, board.Seconds);
-    if (board.Rating)
+    std::string end = "Spiel beendet: " + std::to_string(board.laid) +
+                      " Karten gelegt, Fehler: " + std::to_string(board.errors);
+    if (board.stopTime)
+        end += ", Zeit: " + clockText(board.minutes, board.seconds);
+    if (board.rating)
         end += ", Bewertung: " + std::string(trimmed(score.text));
     screen.say(end);
 }
 
 std::uint8_t BoardGame::takeBonusCredit(SectionState& board) {
-    const auto credit = static_cast<std::uint8_t>(board.BonusPoints / 4);
-    board.BonusPoints = static_cast<std::uint8_t>(board.BonusPoints - credit);
-    m_platform.screen.setCaption(control::kBonusPoints, std::to_string(board.BonusPoints));
+    const auto credit = static_cast<std::uint8_t>(board.bonusPoints / 4);
+    board.bonusPoints = static_cast<std::uint8_t>(board.bonusPoints - credit);
+    m_platform.screen.setCaption(control::kBonusPoints, std::to_string(board.bonusPoints));
     return credit;
 }
 
@@ -681,39 +680,32 @@ void BoardGame::restoreStartButtons() {
 
 // --- Options and displays --------------------------------------------------------------
 
-void BoardGame::RadioButton_Mi1Click(bool checked) {
-    m_options.stacked = checked;
-    m_options.sideBySide = !checked;
+void BoardGame::setMixing(Mixing mixing) {
+    m_options.mixing = mixing;
     SectionState& board = state(active());
-    if (!board.Running) {
-        board.Stacked = checked;
-        board.SideBySide = !checked;
+    if (!board.running) {
+        board.mixing = mixing;
     }
-}
-
-// The two mixing buttons exclude each other: choosing one is unchoosing the other.
-void BoardGame::RadioButton_Mi2Click(bool checked) {
-    RadioButton_Mi1Click(!checked);
 }
 
 void BoardGame::setStopTime(bool checked) {
     m_options.stopTime = checked;
     SectionState& board = state(active());
-    if (!board.Running)
-        board.StopTime = checked;
-    m_platform.screen.setVisible(control::kClock, board.StopTime);
+    if (!board.running)
+        board.stopTime = checked;
+    m_platform.screen.setVisible(control::kClock, board.stopTime);
 }
 
 void BoardGame::setRating(bool checked) {
     m_options.rating = checked;
     const SectionInfo& s = active();
     SectionState& board = state(s);
-    if (!board.Running)
-        board.Rating = checked;
+    if (!board.running)
+        board.rating = checked;
     Screen& screen = m_platform.screen;
-    if (board.Rating) {
+    if (board.rating) {
         screen.setCaption(s.ratingPanel, "");
-        if (!board.StopTime) {
+        if (!board.stopTime) {
             screen.setChecked(control::kStopTime, true);
             setStopTime(true);
         }
@@ -724,17 +716,10 @@ void BoardGame::setRating(bool checked) {
 
 // The check mode is kept per board like the other options, and, as it acts on the
 // running game's next drop, also while a game runs.
-void BoardGame::RadioButton_SofortCheckClick(bool checked) {
-    m_options.immediate = checked;
-    m_options.atEnd = !checked;
-    state(active()).ImmediateCheck = checked;
-}
-
-void BoardGame::RadioButton_EndeCheckClick(bool checked) {
-    m_options.atEnd = checked;
-    m_options.immediate = !checked;
-    state(active()).ImmediateCheck = !checked;
-    if (checked)
+void BoardGame::setCheckMode(CheckMode mode) {
+    m_options.checkMode = mode;
+    state(active()).checkMode = mode;
+    if (mode == CheckMode::AtEnd)
         setCheckColour(kCheckNotJudged);
 }
 
@@ -747,30 +732,34 @@ void BoardGame::showActiveBoard() {
     const SectionInfo& s = active();
     const SectionState& board = state(s);
     showCounters(board);
-    screen.setCaption(control::kHelpCount, std::to_string(board.HelpCount));
-    screen.setCaption(control::kBonusPoints, std::to_string(board.BonusPoints));
+    screen.setCaption(control::kHelpCount, std::to_string(board.helpCount));
+    screen.setCaption(control::kBonusPoints, std::to_string(board.bonusPoints));
     // Each choice as a click on its control, in this order; the handlers store
     // nothing new, as they store into this same board.
-    if (m_options.stacked != board.Stacked) {
-        screen.setChecked(board.Stacked ? control::kMixStacked : control::kMixSideBySide, true);
-        board.Stacked ? RadioButton_Mi1Click(true) : RadioButton_Mi2Click(true);
+    if (m_options.mixing != board.mixing) {
+        const Mixing mixing = board.mixing;
+        screen.setChecked(
+            mixing == Mixing::Stacked ? control::kMixStacked : control::kMixSideBySide, true);
+        setMixing(mixing);
     }
-    if (m_options.immediate != board.ImmediateCheck) {
-        const bool immediate = board.ImmediateCheck;
-        screen.setChecked(immediate ? control::kCheckImmediately : control::kCheckAtEnd, true);
-        immediate ? RadioButton_SofortCheckClick(true) : RadioButton_EndeCheckClick(true);
+    if (m_options.checkMode != board.checkMode) {
+        const CheckMode mode = board.checkMode;
+        screen.setChecked(mode == CheckMode::Immediately ? control::kCheckImmediately
+                                                         : control::kCheckAtEnd,
+                          true);
+        setCheckMode(mode);
     }
-    if (m_options.stopTime != board.StopTime) {
-        const bool stopTime = board.StopTime;
+    if (m_options.stopTime != board.stopTime) {
+        const bool stopTime = board.stopTime;
         screen.setChecked(control::kStopTime, stopTime);
         setStopTime(stopTime);
     }
-    if (m_options.rating != board.Rating) {
-        const bool rating = board.Rating;
+    if (m_options.rating != board.rating) {
+        const bool rating = board.rating;
         screen.setChecked(control::kRating, rating);
         setRating(rating);
     }
-    if (board.Running) {
+    if (board.running) {
         for (ControlId option : {control::kMixStacked, control::kMixSideBySide, control::kStopTime})
             screen.setEnabled(option, false);
     }
@@ -788,8 +777,8 @@ void BoardGame::setOptionsEnabled(bool enabled) {
 }
 
 void BoardGame::showCounters(const SectionState& board) {
-    m_platform.screen.setCaption(control::kLaidCount, std::to_string(board.Laid));
-    m_platform.screen.setCaption(control::kErrorCount, std::to_string(board.Errors));
+    m_platform.screen.setCaption(control::kLaidCount, std::to_string(board.laid));
+    m_platform.screen.setCaption(control::kErrorCount, std::to_string(board.errors));
 }
 
 void BoardGame::setCheckColour(Rgb colour) {
@@ -824,7 +813,7 @@ std::string BoardGame::placeText(int place, bool inGame) const {
         if (m_placeTaken[static_cast<std::size_t>(place)]) {
             const SectionInfo& s = board::sectionOfBook(place);
             for (int n = s.first; n <= s.last; ++n) {
-                if (m_cards[static_cast<std::size_t>(n)].Place != place)
+                if (m_cards[static_cast<std::size_t>(n)].place != place)
                     continue;
                 text += (text.empty() ? "" : ", ") +
                         spokenCardName(n, m_writerMode ? CardKind::Writer : CardKind::Book);

@@ -20,25 +20,23 @@ namespace mavu {
 
 // Book card and writer card of a book share one record.
 struct CardState {
-    std::int32_t HomeLeft = 0; // where the last deal put the card
-    std::int32_t HomeTop = 0;
-    std::int32_t PosLeft = 0; // where it lies now; negative after a drop off the board
-    std::int32_t PosTop = 0;
-    std::int32_t Place = 0;      // the place it lies on, 0 for none
-    std::uint8_t BlinkCard = 0;  // the book card that blinks while this one is wrong
-    std::uint8_t BlinkCount = 0; // blink ticks, 0..9 between ticks
-    std::uint8_t Correct = 1;    // 0: judged wrong by the immediate check
+    std::int32_t homeLeft = 0; // where the last deal put the card
+    std::int32_t homeTop = 0;
+    std::int32_t left = 0; // where it lies now; negative after a drop off the board
+    std::int32_t top = 0;
+    std::int32_t place = 0;      // the place it lies on, 0 for none
+    std::uint8_t blinkCard = 0;  // the book card that blinks while this one is wrong
+    std::uint8_t blinkCount = 0; // blink ticks, 0..9 between ticks
+    bool correct = true;         // false: judged wrong by the immediate check
 };
 
 // The shared option controls as the user left them; the game reads them, as it
 // reads the buttons themselves, at the moment it needs them.
 struct OptionControls {
-    bool stacked = false;   // RadioButton_Mi1 "Übereinander legen"
-    bool sideBySide = true; // RadioButton_Mi2 "Nebeneinander legen"
-    bool stopTime = false;  // CheckBox_stoppen "Zeit stoppen"
-    bool rating = true;     // CheckBox_bewerten "mit Bewertung"
-    bool immediate = true;  // RadioButton_SofortCheck "Sofort prüfen"
-    bool atEnd = false;     // RadioButton_EndeCheck "Am Ende Prüfen"
+    Mixing mixing = Mixing::SideBySide;           // RadioButton_Mi1, RadioButton_Mi2
+    bool stopTime = false;                        // CheckBox_stoppen "Zeit stoppen"
+    bool rating = true;                           // CheckBox_bewerten "mit Bewertung"
+    CheckMode checkMode = CheckMode::Immediately; // RadioButton_SofortCheck, RadioButton_EndeCheck
 };
 
 // The rating of a finished game.
@@ -80,12 +78,10 @@ public:
     void hebrewClockTick() { clockTick(board::kHebrew); }
     void greekClockTick() { clockTick(board::kGreek); }
     void blinkTick();
-    void RadioButton_Mi1Click(bool checked);
-    void RadioButton_Mi2Click(bool checked);
+    void setMixing(Mixing mixing);
     void setStopTime(bool checked);
     void setRating(bool checked);
-    void RadioButton_SofortCheckClick(bool checked);
-    void RadioButton_EndeCheckClick(bool checked);
+    void setCheckMode(CheckMode mode);
 
     void layBooksOnPlaces(int first, int last);
     // Shows the active board's counters and puts its stored option choices back on

@@ -70,8 +70,8 @@ void LearningAids::hintRestTick() {
         !m_hintCounted[static_cast<std::size_t>(place)]) {
         for (int board : {board::kHebrew.page, board::kGreek.page}) {
             SectionState& s = m_game.state(board);
-            if (s.Running)
-                ++s.HelpCount;
+            if (s.running)
+                ++s.helpCount;
         }
         m_hintCounted[static_cast<std::size_t>(place)] = true;
     }

@@ -47,15 +47,15 @@ struct Aids : ::testing::Test {
 
 TEST_F(Aids, HelpUsesCountOnlyDuringAGameAndOncePerPress) {
     help();
-    EXPECT_EQ(gri().HelpCount, 0);
+    EXPECT_EQ(gri().helpCount, 0);
     EXPECT_EQ(t.screen["Panel_Hilfe_Cnt"].caption, "0"); // the display still updates
     t.program.pageChosen(kHebrewPage);
     t.startBooks();
     for (int i = 0; i < 3; ++i)
         help([&] { t.clock.runFor(5000); }); // the clock goes on while the list is open
-    EXPECT_EQ(heb().HelpCount, 3);
+    EXPECT_EQ(heb().helpCount, 3);
     EXPECT_EQ(t.screen["Panel_Hilfe_Cnt"].caption, "3");
-    EXPECT_EQ(heb().Seconds + 60 * heb().Minutes, 15);
+    EXPECT_EQ(heb().seconds + 60 * heb().minutes, 15);
     EXPECT_FALSE(t.program.listOpen());
     EXPECT_TRUE(t.screen.mainWindowEnabled);
 }
@@ -69,7 +69,7 @@ TEST_F(Aids, ANewGameShowsItsOwnHelpCountFromItsStart) {
     t.run([&] { game().startBooksPressed(); });          // stop
     EXPECT_EQ(t.screen["Panel_Hilfe_Cnt"].caption, "2"); // the last game's count stays
     t.startWriters();
-    EXPECT_EQ(heb().HelpCount, 0);
+    EXPECT_EQ(heb().helpCount, 0);
     EXPECT_EQ(t.screen["Panel_Hilfe_Cnt"].caption, "0");
 }
 
@@ -145,13 +145,13 @@ TEST_P(Tooltips, CountOncePerPlaceBetweenResets) {
         else if (step.starts_with("stay"))
             t.clock.runFor(n);
         else if (step.starts_with("count"))
-            EXPECT_EQ(gri().HelpCount, n) << "at " << t.clock.now() << " ms";
+            EXPECT_EQ(gri().helpCount, n) << "at " << t.clock.now() << " ms";
         else if (step == "leave")
             aids().placeLeft();
         else if (step == "off" || step == "on")
             aids().setHintsAllowed(step == "on");
     }
-    EXPECT_EQ(gri().HelpCount, GetParam().counted);
+    EXPECT_EQ(gri().helpCount, GetParam().counted);
 }
 
 const Path kPaths[] = {

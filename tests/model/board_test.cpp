@@ -113,15 +113,15 @@ TEST_F(Board, AGreekSideBySideDealFillsTwoColumnsAndTopsTheThird) {
         EXPECT_TRUE(c.visible && c.movable) << n;
         lefts.insert(c.left);
         spots.insert({c.left, c.top});
-        EXPECT_EQ(game().card(n).HomeLeft, c.left);
-        EXPECT_EQ(game().card(n).PosTop, c.top);
+        EXPECT_EQ(game().card(n).homeLeft, c.left);
+        EXPECT_EQ(game().card(n).top, c.top);
     }
     EXPECT_EQ(lefts.count(415), 13u);
     EXPECT_EQ(lefts.count(547), 13u);
     EXPECT_EQ(lefts.count(679), 1u);
     EXPECT_TRUE(spots.count({679, 16}));
     EXPECT_EQ(spots.size(), 27u); // every card exactly once
-    EXPECT_TRUE(gri().Running);
+    EXPECT_TRUE(gri().running);
     EXPECT_EQ(t.screen["Button_StartBuchnamen"].caption, "Stop");
     EXPECT_FALSE(t.screen["Button_StartSchreibernamen"].enabled);
     EXPECT_FALSE(t.screen["RadioButton_Mi1"].enabled);
@@ -133,7 +133,7 @@ TEST_F(Board, AGreekSideBySideDealFillsTwoColumnsAndTopsTheThird) {
 
 TEST_F(Board, AStackedDealKeepsToItsBoundsAndDealsEveryCard) {
     onPage(kHebrewPage);
-    game().RadioButton_Mi1Click(true);
+    game().setMixing(Mixing::Stacked);
     t.screen.cardsMoved.clear();
     t.startBooks();
     std::vector<int> bookOrder;
@@ -146,11 +146,11 @@ TEST_F(Board, AStackedDealKeepsToItsBoundsAndDealsEveryCard) {
         EXPECT_LE(c.left, 663);
         EXPECT_GE(c.top, 42);
         EXPECT_LE(c.top, 446);
-        EXPECT_EQ(game().card(n).HomeTop, c.top);
+        EXPECT_EQ(game().card(n).homeTop, c.top);
     }
     EXPECT_EQ(t.clock.now(), 39 * timings::kStackedDealPauseMs + timings::kDealDonePauseMs);
-    EXPECT_TRUE(heb().Stacked);
-    EXPECT_FALSE(gri().Stacked);
+    EXPECT_TRUE(heb().mixing == Mixing::Stacked);
+    EXPECT_FALSE(gri().mixing == Mixing::Stacked);
 }
 
 TEST_F(Board, StopRightAfterAStartClearsTheBoard) {
@@ -158,7 +158,7 @@ TEST_F(Board, StopRightAfterAStartClearsTheBoard) {
     t.run([&] { game().startBooksPressed(); });
     for (int n = 40; n <= 66; ++n)
         EXPECT_FALSE(t.screen.card(n, CardKind::Book).visible) << n;
-    EXPECT_FALSE(gri().Running);
+    EXPECT_FALSE(gri().running);
     EXPECT_EQ(t.screen["Label_Minuten"].caption, "00");
     EXPECT_EQ(t.screen["Panel_Abzahl_Cnt"].caption, "0");
     EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{128, 128, 128}));
@@ -170,8 +170,8 @@ TEST_F(Board, TheClockCountsAndShowsItselfWithZeitStoppen) {
     EXPECT_TRUE(t.screen["Panel_Uhr"].visible);
     t.startBooks();
     t.clock.runFor(65 * 1000);
-    EXPECT_EQ(gri().Minutes, 1);
-    EXPECT_EQ(gri().Seconds, 5);
+    EXPECT_EQ(gri().minutes, 1);
+    EXPECT_EQ(gri().seconds, 5);
     EXPECT_EQ(t.screen["Label_Minuten"].caption, "01");
     EXPECT_EQ(t.screen["Label_Sekunden"].caption, "05");
     EXPECT_EQ(std::count(t.sound.played.begin(), t.sound.played.end(), Sound::Tick), 65);
@@ -197,28 +197,29 @@ TEST_F(Board, AStartPressOnTheInformationPageOnlyHidesThePanels) {
     t.startBooks();
     EXPECT_FALSE(t.screen["Panel24"].visible);
     EXPECT_FALSE(t.screen["Panel_Help1"].visible);
-    EXPECT_FALSE(gri().Running);
-    EXPECT_FALSE(heb().Running);
+    EXPECT_FALSE(gri().running);
+    EXPECT_FALSE(heb().running);
 }
 
 TEST_F(Board, EachBoardKeepsItsOwnOptionsAndTheyReturnWithItsPage) {
-    game().RadioButton_Mi1Click(true);
+    game().setMixing(Mixing::Stacked);
     game().setStopTime(true);
-    game().RadioButton_EndeCheckClick(true);
+    game().setCheckMode(CheckMode::AtEnd);
     onPage(kHebrewPage);
-    EXPECT_FALSE(heb().Stacked);
+    EXPECT_FALSE(heb().mixing == Mixing::Stacked);
     EXPECT_TRUE(t.screen["RadioButton_Mi2"].checked);
     EXPECT_TRUE(t.screen["RadioButton_SofortCheck"].checked);
     EXPECT_FALSE(t.screen["CheckBox_stoppen"].checked);
     EXPECT_FALSE(t.screen["Panel_Uhr"].visible);
-    EXPECT_TRUE(game().options().immediate);
+    EXPECT_TRUE(game().options().checkMode == CheckMode::Immediately);
     onPage(kGreekPage);
-    EXPECT_TRUE(gri().Stacked && gri().StopTime && !gri().ImmediateCheck);
+    EXPECT_TRUE(gri().mixing == Mixing::Stacked && gri().stopTime &&
+                gri().checkMode == CheckMode::AtEnd);
     EXPECT_TRUE(t.screen["RadioButton_Mi1"].checked);
     EXPECT_TRUE(t.screen["RadioButton_EndeCheck"].checked);
     EXPECT_TRUE(t.screen["CheckBox_stoppen"].checked);
     EXPECT_TRUE(t.screen["Panel_Uhr"].visible);
-    EXPECT_TRUE(game().options().atEnd);
+    EXPECT_TRUE(game().options().checkMode == CheckMode::AtEnd);
     // The book list opens at a book of the board in view.
     game().setCurrentBook(45);
     onPage(kHebrewPage);
@@ -248,9 +249,9 @@ class Drop : public Board, public ::testing::WithParamInterface<DropCase> {};
 TEST_P(Drop, Outcome) {
     const DropCase& c = GetParam();
     onPage(c.page);
-    game().RadioButton_EndeCheckClick(true); // judged nowhere: only the outcome counts
+    game().setCheckMode(CheckMode::AtEnd); // judged nowhere: only the outcome counts
     if (c.stacked)
-        game().RadioButton_Mi1Click(true);
+        game().setMixing(Mixing::Stacked);
     t.startBooks();
     const int book = c.page == 0 ? 5 : 45;
     const CardState before = game().card(book);
@@ -258,13 +259,13 @@ TEST_P(Drop, Outcome) {
     const CardState& after = game().card(book);
     int left = c.left, top = c.top;
     if (left == -1) {
-        left = before.PosLeft;
-        top = before.PosTop;
+        left = before.left;
+        top = before.top;
     }
-    EXPECT_EQ(after.PosLeft, left);
-    EXPECT_EQ(after.PosTop, top);
-    EXPECT_EQ(t.program.section(c.page).Laid, c.laid);
-    EXPECT_EQ(after.Place, c.place);
+    EXPECT_EQ(after.left, left);
+    EXPECT_EQ(after.top, top);
+    EXPECT_EQ(t.program.section(c.page).laid, c.laid);
+    EXPECT_EQ(after.place, c.place);
     EXPECT_EQ(t.screen.card(book, CardKind::Book).left, left);
 }
 
@@ -289,21 +290,21 @@ INSTANTIATE_TEST_SUITE_P(Rules, Drop, ::testing::ValuesIn(kDrops),
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(Board, ADropOntoATakenPlaceIsRefusedAndBothPlacesStayTaken) {
-    game().RadioButton_EndeCheckClick(true);
+    game().setCheckMode(CheckMode::AtEnd);
     t.startBooks();
     t.dropOnPlace(40, 40);
     t.dropOnPlace(41, 42);
     const CardState before = game().card(41);
     t.dropOnPlace(41, 40);
-    EXPECT_EQ(game().card(41).PosLeft, before.PosLeft);
-    EXPECT_EQ(game().card(41).Place, 42);
+    EXPECT_EQ(game().card(41).left, before.left);
+    EXPECT_EQ(game().card(41).place, 42);
     EXPECT_TRUE(game().placeTaken(40));
     EXPECT_TRUE(game().placeTaken(42));
-    EXPECT_EQ(gri().Laid, 2);
+    EXPECT_EQ(gri().laid, 2);
     // Back into the deal area: the place is free again and the count falls.
     t.drop(41, 600, 50);
     EXPECT_FALSE(game().placeTaken(42));
-    EXPECT_EQ(gri().Laid, 1);
+    EXPECT_EQ(gri().laid, 1);
 }
 
 TEST_F(Board, ADropWithThePlaceCursorIsTheDropOnThePlaceOrIntoTheDealArea) {
@@ -316,37 +317,37 @@ TEST_F(Board, ADropWithThePlaceCursorIsTheDropOnThePlaceOrIntoTheDealArea) {
     EXPECT_EQ(targets.start, 0);
     EXPECT_EQ(targets.places[4].x, kGrid.ColumnX[2]); // place 44: row 2, column 2
     EXPECT_EQ(targets.places[4].y, kGrid.RowY[2]);
-    EXPECT_EQ(game().card(40).Place, 40);
-    EXPECT_EQ(gri().Laid, 1);
+    EXPECT_EQ(game().card(40).place, 40);
+    EXPECT_EQ(gri().laid, 1);
     // A wrong card onto place 45 with the cursor counts an error as a drag would.
     t.press(46);
     t.dropOnOffered(5);
     EXPECT_EQ(t.screen.offered.start, 1);
-    EXPECT_EQ(game().card(46).Place, 45);
-    EXPECT_EQ(gri().Errors, 1);
+    EXPECT_EQ(game().card(46).place, 45);
+    EXPECT_EQ(gri().errors, 1);
     // Picked up again, the cursor starts on its own place; put back, nothing counts,
     // though a drop back onto its own place would be judged again.
     t.press(46);
     t.putBack();
     EXPECT_EQ(t.screen.offered.start, 5);
-    EXPECT_EQ(gri().Errors, 1);
-    EXPECT_EQ(gri().Laid, 2);
-    EXPECT_EQ(game().card(46).Place, 45);
+    EXPECT_EQ(gri().errors, 1);
+    EXPECT_EQ(gri().laid, 2);
+    EXPECT_EQ(game().card(46).place, 45);
     // Nor is a card put back the last one picked up for the book list.
     t.press(40);
     t.putBack();
     EXPECT_EQ(t.screen.offered.start, 0);
-    EXPECT_EQ(game().card(40).Place, 40);
+    EXPECT_EQ(game().card(40).place, 40);
     EXPECT_EQ(game().currentBook(), 46);
     // Into the deal area: the card's dealt position, and the count falls.
     const CardState dealt = game().card(46);
     t.press(46);
     t.dropInDealArea();
-    EXPECT_EQ(game().card(46).Place, 0);
-    EXPECT_EQ(game().card(46).PosLeft, dealt.HomeLeft);
-    EXPECT_EQ(game().card(46).PosTop, dealt.HomeTop);
-    EXPECT_EQ(targets.dealArea.x, dealt.HomeLeft);
-    EXPECT_EQ(gri().Laid, 1);
+    EXPECT_EQ(game().card(46).place, 0);
+    EXPECT_EQ(game().card(46).left, dealt.homeLeft);
+    EXPECT_EQ(game().card(46).top, dealt.homeTop);
+    EXPECT_EQ(targets.dealArea.x, dealt.homeLeft);
+    EXPECT_EQ(gri().laid, 1);
 }
 
 // --- The card in the hand ---------------------------------------------------------------
@@ -361,11 +362,11 @@ TEST_F(Board, AHeldCardWaitsInTheHandWhileTheGameGoesOnAndIsThenDroppedOrPutBack
     t.press(45);
     ASSERT_TRUE(t.holds(45));
     ASSERT_TRUE(game().heldCard());
-    EXPECT_EQ(game().heldCard()->fromLeft, dealt.PosLeft);
+    EXPECT_EQ(game().heldCard()->fromLeft, dealt.left);
     EXPECT_EQ(game().heldCard()->fromPlace, 0);
     EXPECT_EQ(game().currentBook(), 45);
     EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{208, 219, 104}));
-    EXPECT_EQ(gri().Laid, 0);
+    EXPECT_EQ(gri().laid, 0);
     // Seconds pass and other cards are pressed: the clock and the blink tick, the
     // other presses take nothing while a card is in the hand, and it stays there.
     t.clock.runFor(3000);
@@ -378,8 +379,8 @@ TEST_F(Board, AHeldCardWaitsInTheHandWhileTheGameGoesOnAndIsThenDroppedOrPutBack
     t.dropOnOffered(5);
     EXPECT_FALSE(game().heldCard());
     EXPECT_FALSE(t.screen.held);
-    EXPECT_EQ(game().card(45).Place, 45);
-    EXPECT_EQ(gri().Laid, 1);
+    EXPECT_EQ(game().card(45).place, 45);
+    EXPECT_EQ(gri().laid, 1);
     EXPECT_EQ(t.screen["Panel_Abzahl_Cnt"].caption, "1");
     EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{116, 200, 32}));
     // Put back, a card lies where it lay, whatever the screen showed meanwhile,
@@ -389,14 +390,14 @@ TEST_F(Board, AHeldCardWaitsInTheHandWhileTheGameGoesOnAndIsThenDroppedOrPutBack
     t.putBack();
     EXPECT_FALSE(t.screen.held);
     EXPECT_EQ(t.screen.card(45, CardKind::Book).left, kGrid.ColumnX[3]);
-    EXPECT_EQ(game().card(45).Place, 45);
-    EXPECT_EQ(gri().Laid, 1);
+    EXPECT_EQ(game().card(45).place, 45);
+    EXPECT_EQ(gri().laid, 1);
     EXPECT_EQ(t.screen.said.back(), "zurückgelegt");
     // A drop or a put back for a card not in the hand changes nothing.
     t.run([&] { game().drop(46, CardKind::Book, {kGrid.ColumnX[1], kGrid.RowY[3]}); });
     t.putBack();
-    EXPECT_EQ(game().card(46).Place, 0);
-    EXPECT_EQ(gri().Laid, 1);
+    EXPECT_EQ(game().card(46).place, 0);
+    EXPECT_EQ(gri().laid, 1);
 }
 
 struct HeldCardTaken {
@@ -422,15 +423,15 @@ TEST_P(HeldCardMeets, Event) {
     EXPECT_EQ(game().heldCard().has_value(), c.stillHeld);
     if (c.stillHeld) {
         t.dropOnOffered(0); // and it can still be laid
-        EXPECT_EQ(game().card(41).Place, 40);
+        EXPECT_EQ(game().card(41).place, 40);
         return;
     }
     // Back where it lay, nothing counted; the book list is where it was before.
-    EXPECT_EQ(game().card(41).Place, 41);
+    EXPECT_EQ(game().card(41).place, 41);
     EXPECT_EQ(t.screen.card(41, CardKind::Book).left, kGrid.ColumnX[2]);
     EXPECT_EQ(t.screen.card(41, CardKind::Book).top, kGrid.RowY[1]);
     EXPECT_EQ(game().currentBook(), 41);
-    EXPECT_EQ(gri().Errors, 0);
+    EXPECT_EQ(gri().errors, 0);
 }
 
 const HeldCardTaken kHeldCardTaken[] = {
@@ -452,7 +453,7 @@ TEST_F(Board, TheEndOfTheGamePutsBackACardTakenDuringTheLastLayingsPause) {
     for (int n = 41; n <= 66; ++n)
         t.dropOnPlace(n, n);
     t.program.sound().boardSwitchPressed();
-    ASSERT_EQ(gri().Laid, 26);
+    ASSERT_EQ(gri().laid, 26);
     // The last card laid loose is judged wrong, with a warning and its pause; in the
     // pause a laid card is taken up.
     bool heldInThePause = false;
@@ -466,14 +467,14 @@ TEST_F(Board, TheEndOfTheGamePutsBackACardTakenDuringTheLastLayingsPause) {
     });
     t.clock.runFor(5000);
     ASSERT_TRUE(heldInThePause);
-    EXPECT_FALSE(gri().Running);
+    EXPECT_FALSE(gri().running);
     EXPECT_EQ(game().ratings(), 1);
     EXPECT_FALSE(game().heldCard());
     EXPECT_FALSE(t.screen.held);
-    EXPECT_EQ(game().card(41).Place, 41);
+    EXPECT_EQ(game().card(41).place, 41);
     EXPECT_EQ(t.screen.card(41, CardKind::Book).left, kGrid.ColumnX[2]);
-    EXPECT_EQ(gri().Laid, 27);
-    EXPECT_EQ(gri().Errors, 1);
+    EXPECT_EQ(gri().laid, 27);
+    EXPECT_EQ(gri().errors, 1);
 }
 
 TEST_F(Board, APressOnACardThatCannotMoveFallsThrough) {
@@ -496,31 +497,31 @@ TEST_F(Board, NoCardMovesDuringADealEvenWhileTheOtherBoardRuns) {
     t.clock.after(0, [&] { game().startBooksPressed(); });
     t.clock.after(100, [&] { onPage(kHebrewPage); });
     t.clock.runFor(3000);
-    ASSERT_TRUE(gri().Running);
+    ASSERT_TRUE(gri().running);
     ASSERT_EQ(t.program.activePage(), kHebrewPage);
-    game().RadioButton_Mi1Click(true); // stacked: dealt in book order
+    game().setMixing(Mixing::Stacked); // stacked: dealt in book order
     bool moved = true;
     t.clock.after(0, [&] { game().startBooksPressed(); });
     t.clock.after(300, [&] {
         // Card 1 is dealt already, the deal still runs.
         game().cardPressed(1, CardKind::Book);
         game().drop(1, CardKind::Book, {3, 11});
-        moved = game().card(1).Place != 0 || game().heldCard();
+        moved = game().card(1).place != 0 || game().heldCard();
     });
     t.clock.runFor(3000);
     EXPECT_FALSE(moved);
-    EXPECT_TRUE(heb().Running);
+    EXPECT_TRUE(heb().running);
     EXPECT_FALSE(game().placeTaken(1));
 }
 
 // --- The immediate check -----------------------------------------------------------------
 
 TEST_F(Board, RightAndWrongLayingsCountErrorsAndPraiseAtOnceAfterAWrongOne) {
-    game().RadioButton_Mi1Click(true); // stacked: a card dropped into the deal area stays
+    game().setMixing(Mixing::Stacked); // stacked: a card dropped into the deal area stays
     t.startBooks();
     t.dropOnPlace(45, 46); // wrong
-    EXPECT_EQ(gri().Errors, 1);
-    EXPECT_EQ(game().card(45).Correct, 0);
+    EXPECT_EQ(gri().errors, 1);
+    EXPECT_FALSE(game().card(45).correct);
     EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{255, 0, 0}));
     EXPECT_EQ(t.screen["Panel_Check"].mark, Mark::Cross); // not by its colour alone
     EXPECT_EQ(t.sound.played.back(), Sound::Wrong);
@@ -531,13 +532,13 @@ TEST_F(Board, RightAndWrongLayingsCountErrorsAndPraiseAtOnceAfterAWrongOne) {
     EXPECT_EQ(game().rightStreak(), 0);
     // Back onto its own place, the wrong card is refused and judged again.
     t.dropOnPlace(45, 46);
-    EXPECT_EQ(gri().Errors, 2);
+    EXPECT_EQ(gri().errors, 2);
     // A card dropped at left 370 is judged against no place.
     t.drop(41, 370, 100);
-    EXPECT_EQ(gri().Errors, 3);
+    EXPECT_EQ(gri().errors, 3);
     // Beyond the judged area nothing is judged.
     t.drop(42, 450, 100);
-    EXPECT_EQ(gri().Errors, 3);
+    EXPECT_EQ(gri().errors, 3);
     EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{216, 219, 104}));
     EXPECT_EQ(t.screen["Panel_Check"].mark, Mark::None);
 }
@@ -569,7 +570,7 @@ TEST_F(Board, RepeatedWrongLayingsWarnMoreStrongly) {
     // The drawn limits are 1, 2 or 3, and each of them comes up.
     EXPECT_EQ(limits.front(), 2);
     EXPECT_EQ(std::set<int>(limits.begin() + 1, limits.end()), (std::set<int>{1, 2, 3}));
-    EXPECT_EQ(gri().Errors, 300);
+    EXPECT_EQ(gri().errors, 300);
 }
 
 TEST_F(Board, ThePraiseComesOnTheRightLayingAfterItsLimit) {
@@ -592,7 +593,7 @@ TEST_F(Board, ThePraiseComesOnTheRightLayingAfterItsLimit) {
         EXPECT_EQ(t.sound.played.back(), Sound::Praise);
         EXPECT_EQ(game().rightStreak(), 0);
     }
-    EXPECT_EQ(gri().Errors, 0);
+    EXPECT_EQ(gri().errors, 0);
 }
 
 TEST_F(Board, WithoutTheBoardSoundTheCheckIsSilentButStillCounts) {
@@ -604,7 +605,7 @@ TEST_F(Board, WithoutTheBoardSoundTheCheckIsSilentButStillCounts) {
     t.dropOnPlace(40, 40);
     EXPECT_EQ(t.sound.played.size(), soundsBefore);
     EXPECT_EQ(t.clock.now(), timeBefore); // no pause either
-    EXPECT_EQ(gri().Errors, 1);
+    EXPECT_EQ(gri().errors, 1);
     EXPECT_EQ(game().wrongStreak(), 0);
 }
 
@@ -623,8 +624,8 @@ TEST_F(Board, APressDuringTheWarningPauseIsHandledAndTheCheckThenFinishes) {
     t.clock.runFor(1000);
     EXPECT_FALSE(redDuringPause);
     EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{255, 0, 0}));
-    EXPECT_EQ(gri().Errors, 1);
-    EXPECT_EQ(gri().Laid, 2);
+    EXPECT_EQ(gri().errors, 1);
+    EXPECT_EQ(gri().laid, 2);
     EXPECT_EQ(game().rightStreak(), game().praiseAfter() + 2);
 }
 
@@ -647,7 +648,7 @@ TEST_F(Board, AHeldBlinkingCardStaysShownAndKeepsTheBlinkInStep) {
     t.startBooks();
     t.dropOnPlace(45, 46); // wrong: it blinks
     const int firstTick = t.clock.ticks(TimerId::Blink);
-    while (game().card(45).BlinkCount < 7)
+    while (game().card(45).blinkCount < 7)
         t.clock.runFor(timings::kBlinkMs);
     ASSERT_TRUE(t.screen.card(45, CardKind::Book).visible);
 
@@ -660,13 +661,13 @@ TEST_F(Board, AHeldBlinkingCardStaysShownAndKeepsTheBlinkInStep) {
     for (int tick = 0; tick < 6; ++tick) {
         t.clock.runFor(timings::kBlinkMs);
         hiddenWhileHeld |= !t.screen.card(45, CardKind::Book).visible;
-        if (game().card(45).BlinkCount == 0 && skippedHideTick == 0)
+        if (game().card(45).blinkCount == 0 && skippedHideTick == 0)
             skippedHideTick = t.clock.ticks(TimerId::Blink);
     }
     t.run([&] { game().drop(45, CardKind::Book, {kGrid.ColumnX[1], kGrid.RowY[3]}); });
     EXPECT_FALSE(hiddenWhileHeld);
     EXPECT_GT(skippedHideTick, firstTick);
-    EXPECT_EQ(gri().Errors, 2);
+    EXPECT_EQ(gri().errors, 2);
 
     // The next hidden tick comes a whole blink period after the one the hand kept.
     while (t.screen.card(45, CardKind::Book).visible)
@@ -680,11 +681,11 @@ TEST_F(Board, InAWriterGameAWriterCardIsRightOnItsGroup) {
     onPage(kHebrewPage);
     t.startWriters();
     t.dropOnPlace(12, 11, CardKind::Writer);
-    EXPECT_EQ(heb().Errors, 0);
+    EXPECT_EQ(heb().errors, 0);
     t.dropOnPlace(24, 12, CardKind::Writer);
-    EXPECT_EQ(heb().Errors, 1);
+    EXPECT_EQ(heb().errors, 1);
     t.dropOnPlace(1, 2, CardKind::Writer);
-    EXPECT_EQ(heb().Errors, 2);
+    EXPECT_EQ(heb().errors, 2);
     EXPECT_FALSE(t.clock.isEnabled(TimerId::Blink)); // a writer game does not blink
 }
 
@@ -764,11 +765,11 @@ struct WholeGame : Board {
 TEST_F(WholeGame, ThePerfectGreekGameEndsWithTheFanfareAndARating) {
     t.startBooks();
     playPerfectly(40, 66);
-    EXPECT_FALSE(gri().Running);
-    EXPECT_EQ(gri().Laid, 27);
-    EXPECT_EQ(gri().Errors, 0);
+    EXPECT_FALSE(gri().running);
+    EXPECT_EQ(gri().laid, 27);
+    EXPECT_EQ(gri().errors, 0);
     EXPECT_EQ(game().ratings(), 1);
-    EXPECT_EQ(gri().BonusPoints, 38);
+    EXPECT_EQ(gri().bonusPoints, 38);
     EXPECT_EQ(t.screen["Panel_BonusPunkte"].caption, "38");
     EXPECT_TRUE(t.screen["Panel_Bewertung_gri"].visible);
     // About half a minute less the credit of 12: far better than 220.
@@ -815,9 +816,9 @@ TEST_F(WholeGame, AGameWithErrorsIsRatedByThemAndItsClockStopsAtItsEnd) {
     t.clock.runFor(100'000);
     for (int n = 40; n <= 66; ++n)
         t.dropOnPlace(n, n);
-    ASSERT_FALSE(gri().Running);
-    EXPECT_EQ(gri().Errors, 2);
-    EXPECT_EQ(gri().HelpCount, 0);
+    ASSERT_FALSE(gri().running);
+    EXPECT_EQ(gri().errors, 2);
+    EXPECT_EQ(gri().helpCount, 0);
     EXPECT_EQ(t.screen["Panel_Fehler_Cnt"].caption, "2");
     // 100 s less the credit of 12 is 88, less 88 div 27 for "Zeit stoppen" is 85;
     // two errors cost 2.7 × 6 = 16.2, rounded 16: S = 195 × 27 × 2.7 / 102 = 139.4.
@@ -826,31 +827,31 @@ TEST_F(WholeGame, AGameWithErrorsIsRatedByThemAndItsClockStopsAtItsEnd) {
     // The clock stopped at the last laying and stands still after the fanfare.
     EXPECT_FALSE(t.clock.isEnabled(TimerId::GreekClock));
     t.clock.runFor(5000);
-    EXPECT_EQ(gri().Minutes, 1);
-    EXPECT_EQ(gri().Seconds, 40);
+    EXPECT_EQ(gri().minutes, 1);
+    EXPECT_EQ(gri().seconds, 40);
     EXPECT_EQ(t.screen["Label_Minuten"].caption, "01");
     EXPECT_EQ(t.screen["Label_Sekunden"].caption, "40");
     // The next game counts from 0:00.
     t.startBooks();
-    EXPECT_EQ(gri().Minutes, 0);
-    EXPECT_EQ(gri().Seconds, 0);
+    EXPECT_EQ(gri().minutes, 0);
+    EXPECT_EQ(gri().seconds, 0);
     t.clock.runFor(1000);
-    EXPECT_EQ(gri().Minutes, 0);
-    EXPECT_EQ(gri().Seconds, 1);
+    EXPECT_EQ(gri().minutes, 0);
+    EXPECT_EQ(gri().seconds, 1);
     EXPECT_EQ(t.screen["Label_Minuten"].caption, "00");
     EXPECT_EQ(t.screen["Label_Sekunden"].caption, "01");
 }
 
 TEST_F(WholeGame, CheckedAtTheEndWrongCardsCountAsErrors) {
     onPage(kHebrewPage);
-    game().RadioButton_EndeCheckClick(true);
+    game().setCheckMode(CheckMode::AtEnd);
     t.startBooks();
     // 1 and 2 swapped, 3 loose: three errors, none of them judged during the game.
     t.dropOnPlace(1, 2);
     t.dropOnPlace(2, 1);
     t.drop(3, 69, 200);
     playPerfectly(4, 39);
-    EXPECT_EQ(heb().Errors, 3);
+    EXPECT_EQ(heb().errors, 3);
     EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{255, 0, 0}));
     EXPECT_EQ(game().ratings(), 1);
     EXPECT_EQ(std::count(t.sound.played.begin(), t.sound.played.end(), Sound::Wrong), 0);
@@ -858,7 +859,7 @@ TEST_F(WholeGame, CheckedAtTheEndWrongCardsCountAsErrors) {
 }
 
 TEST_F(WholeGame, AWriterGameCheckedAtTheEndJudgesTheWriterCards) {
-    game().RadioButton_EndeCheckClick(true);
+    game().setCheckMode(CheckMode::AtEnd);
     t.startWriters();
     t.dropOnPlace(43, 66, CardKind::Writer); // Johannes on Johannes' place: right
     t.dropOnPlace(66, 43, CardKind::Writer);
@@ -867,7 +868,7 @@ TEST_F(WholeGame, AWriterGameCheckedAtTheEndJudgesTheWriterCards) {
     for (int n = 42; n <= 65; ++n)
         if (n != 43)
             t.dropOnPlace(n, n, CardKind::Writer);
-    EXPECT_EQ(gri().Errors, 2);
+    EXPECT_EQ(gri().errors, 2);
     EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{255, 0, 0}));
 }
 
@@ -878,11 +879,11 @@ TEST_F(WholeGame, TheBonusPoolShrinksByAQuarterPerRatedGame) {
     for (int i = 0; i < 14; ++i) {
         t.startBooks();
         playPerfectly(1, 39);
-        pools.push_back(heb().BonusPoints);
+        pools.push_back(heb().bonusPoints);
     }
     EXPECT_EQ(pools, (std::vector<int>{60, 45, 34, 26, 20, 15, 12, 9, 7, 6, 5, 4, 3, 3}));
     EXPECT_FALSE(t.screen["Panel_Bewertung_heb"].visible);
-    EXPECT_EQ(gri().BonusPoints, 50);
+    EXPECT_EQ(gri().bonusPoints, 50);
 }
 
 } // namespace

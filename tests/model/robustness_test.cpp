@@ -191,10 +191,10 @@ private:
         note("option " + std::to_string(which) + (on ? " on" : " off"));
         switch (which) {
         case 0:
-            game().RadioButton_Mi1Click(on);
+            game().setMixing(on ? Mixing::Stacked : Mixing::SideBySide);
             break;
         case 1:
-            game().RadioButton_Mi2Click(on);
+            game().setMixing(on ? Mixing::SideBySide : Mixing::Stacked);
             break;
         case 2:
             game().setStopTime(on);
@@ -203,10 +203,10 @@ private:
             game().setRating(on);
             break;
         case 4:
-            game().RadioButton_SofortCheckClick(on);
+            game().setCheckMode(on ? CheckMode::Immediately : CheckMode::AtEnd);
             break;
         default:
-            game().RadioButton_EndeCheckClick(on);
+            game().setCheckMode(on ? CheckMode::AtEnd : CheckMode::Immediately);
         }
     }
 
@@ -230,34 +230,34 @@ private:
         ASSERT_EQ(game().heldCard().has_value(), t.screen.held.has_value()) << log();
         if (const auto& held = game().heldCard()) {
             ASSERT_EQ(t.screen.held, std::pair(held->book, held->kind)) << log();
-            ASSERT_TRUE(game().state(board::sectionOfBook(held->book)).Running) << log();
+            ASSERT_TRUE(game().state(board::sectionOfBook(held->book)).running) << log();
             ASSERT_TRUE(game().canPickUp(held->book, held->kind)) << log();
         }
         if (game().dealLock())
             return; // a deal rewrites its section card by card
         for (const board::SectionInfo* s : {&board::kHebrew, &board::kGreek}) {
             const SectionState& st = game().state(*s);
-            ASSERT_GE(st.BonusPoints, 3);
-            ASSERT_GE(st.HelpCount, 0);
+            ASSERT_GE(st.bonusPoints, 3);
+            ASSERT_GE(st.helpCount, 0);
             std::set<int> named;
             int onPlaceHalf = 0;
             for (int n = s->first; n <= s->last; ++n) {
                 const CardState& c = game().card(n);
-                ASSERT_GE(c.Place, 0);
-                ASSERT_LE(c.Place, 66);
-                if (c.Place != 0) {
-                    ASSERT_GE(c.Place, s->first) << "a card on a place of the other board";
-                    ASSERT_LE(c.Place, s->last);
-                    ASSERT_TRUE(named.insert(c.Place).second) << "two cards on place " << c.Place;
+                ASSERT_GE(c.place, 0);
+                ASSERT_LE(c.place, 66);
+                if (c.place != 0) {
+                    ASSERT_GE(c.place, s->first) << "a card on a place of the other board";
+                    ASSERT_LE(c.place, s->last);
+                    ASSERT_TRUE(named.insert(c.place).second) << "two cards on place " << c.place;
                 }
-                if (c.PosLeft < board::kDealAreaLeft)
+                if (c.left < board::kDealAreaLeft)
                     ++onPlaceHalf;
             }
             for (int p = s->first; p <= s->last; ++p)
                 ASSERT_EQ(game().placeTaken(p), named.count(p) == 1) << "place " << p << "\n"
                                                                      << log();
-            if (st.Running) {
-                ASSERT_EQ(st.Laid, onPlaceHalf) << log();
+            if (st.running) {
+                ASSERT_EQ(st.laid, onPlaceHalf) << log();
             }
         }
     }

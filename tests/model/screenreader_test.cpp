@@ -173,7 +173,7 @@ TEST_F(ScreenReader, TheClockReadsAsATime) {
     t.startBooks();
     t.clock.runFor(83 * 1000);
     const SectionState& s = t.program.section(kGreekPage);
-    ASSERT_EQ(s.Minutes, 1);
+    ASSERT_EQ(s.minutes, 1);
     EXPECT_EQ(value("Panel_Uhr"), "1:" + t.screen["Label_Sekunden"].caption);
     t.run([&] { game().startBooksPressed(); }); // stop
     EXPECT_EQ(value("Panel_Uhr"), "0:00");

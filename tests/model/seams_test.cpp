@@ -42,7 +42,7 @@ TEST_P(RatedWithOptions, TheRatingTakesEachOptionOfTheGame) {
     t.program.sound().boardSwitchPressed(); // no pauses: the layings take no time
     if (c.stacked) {
         t.screen.setChecked(board::control::kMixStacked, true);
-        game.RadioButton_Mi1Click(true);
+        game.setMixing(Mixing::Stacked);
     }
     if (c.stopTime) {
         t.screen.setChecked(board::control::kStopTime, true);
@@ -53,9 +53,9 @@ TEST_P(RatedWithOptions, TheRatingTakesEachOptionOfTheGame) {
     for (int n = 40; n <= 66; ++n)
         t.dropOnPlace(n, n, c.writers ? CardKind::Writer : CardKind::Book);
     const SectionState& greek = t.program.section(kGreekPage);
-    ASSERT_FALSE(greek.Running);
-    ASSERT_EQ(greek.Errors, 0);
-    ASSERT_EQ(greek.Minutes * 60 + greek.Seconds, 102);
+    ASSERT_FALSE(greek.running);
+    ASSERT_EQ(greek.errors, 0);
+    ASSERT_EQ(greek.minutes * 60 + greek.seconds, 102);
     EXPECT_EQ(t.screen["Panel_Bewertung_gri"].caption, c.rating);
 }
 
@@ -121,15 +121,15 @@ TEST_P(SharedControl, ActsOnTheBoardInViewOnly) {
 
 const SharedCase kShared[] = {
     {"Stacked", board::control::kMixStacked, board::control::kMixSideBySide, true,
-     [](BoardGame& g) { g.RadioButton_Mi1Click(true); },
-     [](const SectionState& s) { return s.Stacked; }},
+     [](BoardGame& g) { g.setMixing(Mixing::Stacked); },
+     [](const SectionState& s) { return s.mixing == Mixing::Stacked; }},
     {"StopTime", board::control::kStopTime, std::nullopt, true,
-     [](BoardGame& g) { g.setStopTime(true); }, [](const SectionState& s) { return s.StopTime; }},
+     [](BoardGame& g) { g.setStopTime(true); }, [](const SectionState& s) { return s.stopTime; }},
     {"NoRating", board::control::kRating, std::nullopt, false,
-     [](BoardGame& g) { g.setRating(false); }, [](const SectionState& s) { return s.Rating; }},
+     [](BoardGame& g) { g.setRating(false); }, [](const SectionState& s) { return s.rating; }},
     {"CheckAtEnd", board::control::kCheckAtEnd, board::control::kCheckImmediately, true,
-     [](BoardGame& g) { g.RadioButton_EndeCheckClick(true); },
-     [](const SectionState& s) { return s.ImmediateCheck; }},
+     [](BoardGame& g) { g.setCheckMode(CheckMode::AtEnd); },
+     [](const SectionState& s) { return s.checkMode == CheckMode::Immediately; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Seams, SharedControl,
@@ -172,7 +172,7 @@ using namespace timings;
 const PaceCase kPaces[] = {
     {"GreekDealSideBySide", nullptr, [](TestProgram& t) { t.startBooks(); },
      27 * kSideBySideDealPauseMs + kDealDonePauseMs},
-    {"GreekDealStacked", [](TestProgram& t) { t.program.board().RadioButton_Mi1Click(true); },
+    {"GreekDealStacked", [](TestProgram& t) { t.program.board().setMixing(Mixing::Stacked); },
      [](TestProgram& t) { t.startBooks(); }, 27 * kStackedDealPauseMs + kDealDonePauseMs},
     {"HebrewDeal", [](TestProgram& t) { t.program.pageChosen(kHebrewPage); },
      [](TestProgram& t) { t.startBooks(); }, 39 * kSideBySideDealPauseMs + kDealDonePauseMs},
@@ -199,9 +199,9 @@ TEST(Pace, AHintCountsAfterExactlyItsRest) {
     t.startBooks();
     t.program.aids().placeHovered(45);
     t.clock.runFor(kHintRestMs - 1);
-    EXPECT_EQ(t.program.section(kGreekPage).HelpCount, 0);
+    EXPECT_EQ(t.program.section(kGreekPage).helpCount, 0);
     t.clock.runFor(1);
-    EXPECT_EQ(t.program.section(kGreekPage).HelpCount, 1);
+    EXPECT_EQ(t.program.section(kGreekPage).helpCount, 1);
 }
 
 } // namespace

@@ -136,7 +136,7 @@ TEST(SoundEffects, BeforeTheAnswerTheImmediateCheckIsSilentWithoutPausesOrStreak
     t.dropOnPlace(40, 40);                // right
     EXPECT_EQ(t.clock.now(), timeBefore); // no gated pause
     EXPECT_EQ(t.program.board().wrongStreak(), wrongBefore);
-    EXPECT_EQ(t.program.section(kGreekPage).Errors, 1);
+    EXPECT_EQ(t.program.section(kGreekPage).errors, 1);
     // The deal's closing sound came before the answer, after the start-up sound:
     // only it is held.
     t.sound.answer();

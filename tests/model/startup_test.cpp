@@ -37,12 +37,13 @@ TEST(StartUp, TheFrameStandsAsLaidOut) {
 
     for (int page : {kHebrewPage, kGreekPage}) {
         const SectionState& b = t.program.section(page);
-        EXPECT_FALSE(b.Running);
-        EXPECT_TRUE(b.SideBySide && !b.Stacked && b.ImmediateCheck && b.Rating && !b.StopTime);
-        EXPECT_EQ(b.HelpCount, 0);
+        EXPECT_FALSE(b.running);
+        EXPECT_TRUE(b.mixing == Mixing::SideBySide && b.checkMode == CheckMode::Immediately &&
+                    b.rating && !b.stopTime);
+        EXPECT_EQ(b.helpCount, 0);
     }
-    EXPECT_EQ(t.program.section(kHebrewPage).BonusPoints, 80);
-    EXPECT_EQ(t.program.section(kGreekPage).BonusPoints, 50);
+    EXPECT_EQ(t.program.section(kHebrewPage).bonusPoints, 80);
+    EXPECT_EQ(t.program.section(kGreekPage).bonusPoints, 50);
 }
 
 TEST(StartUp, OnlyThePauseTimerRunsAfterCreation) {

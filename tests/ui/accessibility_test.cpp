@@ -200,7 +200,7 @@ void AccessibilityTest::countersAreNumbers() {
 
 void AccessibilityTest::aGameAsAScreenReaderFollowsIt() {
     widget<QAbstractButton>(QStringLiteral("Button_StartBuchnamen"))->click(); // the Greek deal
-    QVERIFY(m_host->program().section(1).Running);
+    QVERIFY(m_host->program().section(1).running);
     // During a game a place says what lies on it, and never which book belongs
     // there: that is the tooltip's, counted as a help use.
     for (int place = 40; place <= 66; ++place) {
@@ -382,7 +382,7 @@ void AccessibilityTest::aHeldCardSaysWhereItIs() {
         for (Qt::Key key : {Qt::Key_Space, Qt::Key_Right, Qt::Key_Down, Qt::Key_Space})
             QTest::keyClick(card, key);
     }
-    QTRY_COMPARE(m_host->program().section(1).Laid, 1);
+    QTRY_COMPARE(m_host->program().section(1).laid, 1);
     QCOMPARE(g_said.mid(0, expected.size()), expected);
 }
 

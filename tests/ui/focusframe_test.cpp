@@ -217,7 +217,7 @@ void FocusFrameTest::seenOnEveryGround() {
         card->setFocus(Qt::TabFocusReason);
         QTimer::singleShot(0, this, [&] { QTest::keyClick(main.windowHandle(), Qt::Key_Space); });
         QTest::keyClick(main.windowHandle(), Qt::Key_Space);
-        QCOMPARE(m_host->program().board().card(40).Place, 40);
+        QCOMPARE(m_host->program().board().card(40).place, 40);
         QTRY_VERIFY(main.findChild<QWidget*>(QStringLiteral("Image_40"))->isVisible());
     }
     const QString fault = ringAround(target);

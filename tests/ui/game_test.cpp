@@ -41,7 +41,7 @@ void GameTest::dragACardOntoItsPlace() {
     auto* start = main.findChild<QAbstractButton*>(QStringLiteral("Button_StartBuchnamen"));
     start->click(); // deals the Greek cards, with its pauses
     QCOMPARE(start->text(), QStringLiteral("Stop"));
-    QVERIFY(host.program().section(1).Running);
+    QVERIFY(host.program().section(1).running);
 
     auto* card = main.findChild<CardWidget*>(QStringLiteral("Image_40"));
     QVERIFY(card->isVisible() && card->isMovable());
@@ -55,14 +55,14 @@ void GameTest::dragACardOntoItsPlace() {
     QVERIFY(card->isDragging());
     QTest::mouseMove(window, (from + to) / 2);
     QTest::mouseMove(window, to);
-    QCOMPARE(host.program().board().card(40).Place, 0);
+    QCOMPARE(host.program().board().card(40).place, 0);
     QTest::mouseRelease(window, Qt::LeftButton, {}, to);
     // The right laying may have a praise pause to finish.
     QTRY_COMPARE(main.findChild<mavu::ui::Panel*>(QStringLiteral("Panel_Abzahl_Cnt"))->caption(),
                  QStringLiteral("1"));
     QCOMPARE(card->pos(), QPoint(3, 11));
-    QCOMPARE(host.program().board().card(40).Place, 40);
-    QCOMPARE(host.program().section(1).Errors, 0);
+    QCOMPARE(host.program().board().card(40).place, 40);
+    QCOMPARE(host.program().section(1).errors, 0);
     QCOMPARE(main.findChild<mavu::ui::Panel*>(QStringLiteral("Panel_Check"))
                  ->palette()
                  .color(QPalette::Window),
@@ -90,7 +90,7 @@ void GameTest::aBlinkingCardHeldAcrossItsBlinkStaysInTheHand() {
     QWindow* window = main.windowHandle();
     auto& game = host.program().board();
     main.findChild<QAbstractButton*>(QStringLiteral("Button_StartBuchnamen"))->click();
-    QVERIFY(host.program().section(1).Running);
+    QVERIFY(host.program().section(1).running);
 
     constexpr auto grid = mavu::BoardGame::kGrid;
     const QPoint ownPlace(grid.ColumnX[3], grid.RowY[2]);   // place 45
@@ -106,20 +106,20 @@ void GameTest::aBlinkingCardHeldAcrossItsBlinkStaysInTheHand() {
     });
     QTest::mousePress(window, Qt::LeftButton, {}, card->mapTo(&main, grab));
     QTRY_COMPARE(caption(main, "Panel_Fehler_Cnt"), QStringLiteral("1"));
-    QCOMPARE(game.card(45).Correct, 0);
+    QVERIFY(!game.card(45).correct);
 
     // Picked up again and held over the deal area until the blink's hidden tick has
     // passed, then over its own place for another whole blink period; every few
     // milliseconds the hand is checked: the card is shown and still held.
     bool droppedEarly = false, hiddenWhileHeld = false, blinkPassed = false, released = false;
-    int lastCount = game.card(45).BlinkCount;
+    int lastCount = game.card(45).blinkCount;
     QElapsedTimer overOwnPlace;
     QTimer watch;
     watch.setInterval(10);
     connect(&watch, &QTimer::timeout, [&] {
         droppedEarly |= !card->isDragging();
         hiddenWhileHeld |= !card->isVisible();
-        const int count = game.card(45).BlinkCount;
+        const int count = game.card(45).blinkCount;
         if (!blinkPassed && count < lastCount) {
             blinkPassed = true;
             QTest::mouseMove(window, pointerAt(main, card, ownPlace, grab));
@@ -144,8 +144,8 @@ void GameTest::aBlinkingCardHeldAcrossItsBlinkStaysInTheHand() {
     QVERIFY(!hiddenWhileHeld);
     QCOMPARE(card->pos(), ownPlace);
     QVERIFY(card->isVisible());
-    QCOMPARE(game.card(45).Place, 45);
-    QCOMPARE(game.card(45).Correct, 1);
+    QCOMPARE(game.card(45).place, 45);
+    QVERIFY(game.card(45).correct);
     QTRY_COMPARE(caption(main, "Panel_Abzahl_Cnt"), QStringLiteral("1"));
     QCOMPARE(caption(main, "Panel_Fehler_Cnt"), QStringLiteral("1"));
     QCOMPARE(main.findChild<mavu::ui::Panel*>(QStringLiteral("Panel_Check"))
@@ -174,9 +174,9 @@ QPoint middleOf(QWidget& main, QWidget* w) {
 // Checks that the Greek game has ended without an error, rated.
 void checkPerfectGreekGame(ProgramHost& host) {
     const mavu::SectionState& greek = host.program().section(1);
-    QVERIFY(!greek.Running);
-    QCOMPARE(greek.Laid, 27);
-    QCOMPARE(greek.Errors, 0);
+    QVERIFY(!greek.running);
+    QCOMPARE(greek.laid, 27);
+    QCOMPARE(greek.errors, 0);
     QCOMPARE(host.program().board().ratings(), 1);
     QCOMPARE(caption(host.mainWindow(), "Panel_Abzahl_Cnt"), QStringLiteral("27"));
     QVERIFY(
@@ -197,7 +197,7 @@ void GameTest::aWholeGameByClicksAlone() {
     };
     auto* start = main.findChild<QAbstractButton*>(QStringLiteral("Button_StartBuchnamen"));
     click(middleOf(main, start)); // deals the Greek cards, with its pauses
-    QVERIFY(host->program().section(1).Running);
+    QVERIFY(host->program().section(1).running);
     auto cardOf = [&](int book) {
         return main.findChild<CardWidget*>(CardWidget::nameOf(book, mavu::CardKind::Book));
     };
@@ -230,7 +230,7 @@ void GameTest::aWholeGameByClicksAlone() {
     click(first->parentWidget()->mapTo(&main, QPoint(700, 470)));
     QVERIFY(!game.heldCard());
     QCOMPARE(first->pos(), dealt);
-    QCOMPARE(host->program().section(1).Laid, 0);
+    QCOMPARE(host->program().section(1).laid, 0);
 
     // Each card by two clicks: on the card, then in the middle of its place.
     for (int book = 40; book <= 66; ++book) {
@@ -240,7 +240,7 @@ void GameTest::aWholeGameByClicksAlone() {
         QCOMPARE(game.heldCard()->book, book);
         click(middleOfPlace(main, card, book));
         QVERIFY(!card->isHeldByKeyboard());
-        QCOMPARE(game.card(book).Place, book);
+        QCOMPARE(game.card(book).place, book);
         QCOMPARE(card->pos(), placeAt(book));
     }
     checkPerfectGreekGame(*host);
@@ -264,7 +264,7 @@ void GameTest::aWholeGameByTouch() {
         QTest::touchEvent(window, screen).release(0, at, window);
     };
     tap(middleOf(main, main.findChild<QAbstractButton*>(QStringLiteral("Button_StartBuchnamen"))));
-    QVERIFY(host->program().section(1).Running);
+    QVERIFY(host->program().section(1).running);
 
     for (int book = 40; book <= 66; ++book) {
         auto* card = main.findChild<CardWidget*>(CardWidget::nameOf(book, mavu::CardKind::Book));
@@ -285,7 +285,7 @@ void GameTest::aWholeGameByTouch() {
             QTest::touchEvent(window, screen).release(0, to, window);
         }
         QVERIFY(!game.heldCard());
-        QCOMPARE(game.card(book).Place, book);
+        QCOMPARE(game.card(book).place, book);
         QCOMPARE(card->pos(), placeAt(book));
     }
     checkPerfectGreekGame(*host);

@@ -106,7 +106,7 @@ QStringList KeyboardTest::tabStops() {
 void KeyboardTest::dealByKeys() {
     QVERIFY(tabTo(QStringLiteral("Button_StartBuchnamen")));
     key(Qt::Key_Return); // deals, with its pauses
-    QVERIFY(m_host->program().section(1).Running);
+    QVERIFY(m_host->program().section(1).running);
 }
 
 void KeyboardTest::chooseStacked() {
@@ -148,7 +148,7 @@ void KeyboardTest::aWholeGreekGameByKeys() {
     for (int laid = 0; laid < 27; ++laid) {
         auto* card = qobject_cast<CardWidget*>(tabTo([&](QWidget* w) {
             auto* c = qobject_cast<CardWidget*>(w);
-            return c && game.card(c->book()).Place != c->book();
+            return c && game.card(c->book()).place != c->book();
         }));
         QVERIFY2(card, "no card left to take the focus");
         int cursor = 0;
@@ -169,15 +169,15 @@ void KeyboardTest::aWholeGreekGameByKeys() {
         });
         key(Qt::Key_Space); // picks it up; returns once it is dropped
         QVERIFY(!card->isHeldByKeyboard());
-        QCOMPARE(game.card(card->book()).Place, card->book());
+        QCOMPARE(game.card(card->book()).place, card->book());
         QCOMPARE(card->pos(), QPoint(mavu::BoardGame::kGrid.ColumnX[1 + target % 3],
                                      mavu::BoardGame::kGrid.RowY[1 + target / 3]));
     }
     // The last laying ended the game: rated, with no error and no help use.
     const mavu::SectionState& greek = m_host->program().section(1);
-    QVERIFY(!greek.Running);
-    QCOMPARE(greek.Laid, 27);
-    QCOMPARE(greek.Errors, 0);
+    QVERIFY(!greek.running);
+    QCOMPARE(greek.laid, 27);
+    QCOMPARE(greek.errors, 0);
     QCOMPARE(mavu::test::control<Panel>(&main, QStringLiteral("Panel_Abzahl_Cnt"))->caption(),
              QStringLiteral("27"));
     auto* rating = mavu::test::control<Panel>(&main, QStringLiteral("Panel_Bewertung_gri"));
@@ -318,7 +318,7 @@ void KeyboardTest::aWrongDropLeavesTheFocusOnTheCard() {
         key(Qt::Key_Space);
     });
     key(Qt::Key_Space);
-    QCOMPARE(m_host->program().section(1).Errors, 1);
+    QCOMPARE(m_host->program().section(1).errors, 1);
     QCOMPARE(QApplication::focusWidget(), card);
 
     // It blinks: gone for a tick in every ten, and the focus waits for it.
@@ -355,7 +355,7 @@ void KeyboardTest::tabWhileACardIsHeldMovesNothing() {
     QCOMPARE(focusAfterTab, QStringList(2, card->objectName()));
     QCOMPARE(cursorAfterTab, QList<QPoint>(2, cursor));
     QVERIFY(!card->isHeldByKeyboard());
-    QCOMPARE(m_host->program().board().card(card->book()).Place, 40);
+    QCOMPARE(m_host->program().board().card(card->book()).place, 40);
     QCOMPARE(QApplication::focusWidget(), card);
 }
 
@@ -368,7 +368,7 @@ void KeyboardTest::escapeClosesTheStopNotice() {
     QVERIFY(notice->isVisible());
     key(Qt::Key_Escape);
     QVERIFY(!notice->isVisible());
-    QVERIFY(m_host->program().section(1).Running);
+    QVERIFY(m_host->program().section(1).running);
     QCOMPARE(pages->currentIndex(), 1);
 }
 

@@ -338,7 +338,7 @@ void MainWindowTest::theMainWindowIsUsableWhileTheNotesAreOpen() {
         auto* start = widget("Button_StartBuchnamen");
         QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {},
                           start->mapTo(&w, start->rect().center()));
-        started = m_host->program().section(1).Running;
+        started = m_host->program().section(1).running;
         // The menu again: the open window comes to the front, nothing waits twice.
         hinweise->trigger();
         secondReturnedAtOnce = notes->isVisible();

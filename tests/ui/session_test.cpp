@@ -97,7 +97,7 @@ void SessionTest::playAGreekGameByKeys() {
     const mavu::BoardGame& game = m_host->program().board();
     showPage(mavu::kGreekPage);
     click(control::kStartBooks); // deals, with its pauses
-    QVERIFY(m_host->program().section(mavu::kGreekPage).Running);
+    QVERIFY(m_host->program().section(mavu::kGreekPage).running);
     // Each card onto its place: picked up, walked there from the place the cursor
     // starts on, dropped.
     for (int book = 40; book <= 66; ++book) {
@@ -118,9 +118,9 @@ void SessionTest::playAGreekGameByKeys() {
             key(Qt::Key_Space);
         });
         key(Qt::Key_Space);
-        QTRY_COMPARE(game.card(book).Place, book);
+        QTRY_COMPARE(game.card(book).place, book);
     }
-    QTRY_VERIFY(!m_host->program().section(mavu::kGreekPage).Running);
+    QTRY_VERIFY(!m_host->program().section(mavu::kGreekPage).running);
     QCOMPARE(game.ratings(), 1);
 }
 
