@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
         QElapsedTimer wall;
         wall.start();
         const double cpu0 = cpuSeconds();
-        pause.PauseMs(2000);
+        pause.pauseFor(2000);
         const double cpu = cpuSeconds() - cpu0;
         const double seconds = double(wall.elapsed()) / 1000.0;
         std::printf("paced pause of 2000 ms: %.1f ms of wall time, %.1f ms of processor time, "

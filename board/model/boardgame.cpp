@@ -264,7 +264,7 @@ void BoardGame::dealCards(const SectionInfo& s, bool books) {
             const int x = board::kStackedLeft + random.r(board::kStackedLeftRange);
             const int y = board::kStackedTop + random.r(board::kStackedTopRange);
             screen.moveCard(n, kind, x, y);
-            m_pause.PauseMs(timings::kStackedDealPauseMs);
+            m_pause.pauseFor(timings::kStackedDealPauseMs);
             deal(n, x, y);
         }
     }
@@ -283,7 +283,7 @@ void BoardGame::dealCards(const SectionInfo& s, bool books) {
             const int top = kGrid.RowY[row] - row + (row == 1 ? 6 : 8);
             screen.moveCard(k, kind, left, top);
             deal(k, left, top);
-            m_pause.PauseMs(timings::kSideBySideDealPauseMs);
+            m_pause.pauseFor(timings::kSideBySideDealPauseMs);
             if (++row > board::kMaxRows) {
                 row = 1;
                 if (++column > board::kColumns)
@@ -292,7 +292,7 @@ void BoardGame::dealCards(const SectionInfo& s, bool books) {
         }
     }
     m_sound.play(Sound::Done);
-    m_pause.PauseMs(timings::kDealDonePauseMs);
+    m_pause.pauseFor(timings::kDealDonePauseMs);
 }
 
 void BoardGame::hideWriterCards(int first, int last) {
@@ -317,7 +317,7 @@ void BoardGame::clockTick(const SectionInfo& s) {
     }
     if (board.stopTime) {
         m_sound.play(Sound::Tick);
-        m_pause.PauseMs(timings::kClockTickPauseMs);
+        m_pause.pauseFor(timings::kClockTickPauseMs);
         showClock(board.seconds, board.minutes);
     }
 }
@@ -510,7 +510,7 @@ void BoardGame::judge(const SectionInfo& s, int n) {
         if (m_sound.boardSoundOn()) {
             if (++m_rightStreak > m_praiseAfter) {
                 m_sound.play(Sound::Praise);
-                m_pause.PauseMs(timings::kPraisePauseMs);
+                m_pause.pauseFor(timings::kPraisePauseMs);
                 m_rightStreak = 0;
                 m_praiseAfter = static_cast<std::uint8_t>(4 + m_platform.random.r(7));
             }
@@ -522,12 +522,12 @@ void BoardGame::judge(const SectionInfo& s, int n) {
     if (m_sound.boardSoundOn()) {
         if (++m_wrongStreak > m_warnAfter) {
             m_sound.play(Sound::Warning);
-            m_pause.PauseMs(timings::kWarningPauseMs);
+            m_pause.pauseFor(timings::kWarningPauseMs);
             m_wrongStreak = 0;
             m_warnAfter = static_cast<std::uint8_t>(1 + m_platform.random.r(3));
         } else {
             m_sound.play(Sound::Wrong);
-            m_pause.PauseMs(timings::kWarningPauseMs);
+            m_pause.pauseFor(timings::kWarningPauseMs);
         }
     }
     // Other presses may have run during the pause; the check still ends as it began.
@@ -573,9 +573,9 @@ void BoardGame::finishGame(const SectionInfo& s) {
         m_platform.screen.setCardsInPlay(s.first, s.last, kind, false);
     m_platform.loop.setEnabled(s.clock, false);
     m_sound.play(Sound::Fanfare);
-    m_pause.PauseMs(timings::kFanfareFirstPauseMs);
+    m_pause.pauseFor(timings::kFanfareFirstPauseMs);
     m_sound.play(Sound::Fanfare);
-    m_pause.PauseMs(timings::kFanfareSecondPauseMs);
+    m_pause.pauseFor(timings::kFanfareSecondPauseMs);
     if (m_options.checkMode == CheckMode::AtEnd)
         checkAtEnd(s);
     rateGame(s);

@@ -132,7 +132,7 @@ void ExerciseRun::offerChosen(int slot) {
     m_generator.repeatAt(m_task.run, m_task.number + 2 + m_platform.random.r(3));
     if (m_sound.exerciseSoundOn()) {
         m_sound.play(Sound::Wrong);
-        m_pause.PauseMs(timings::kWrongOfferPauseMs);
+        m_pause.pauseFor(timings::kWrongOfferPauseMs);
     }
 }
 
@@ -174,8 +174,8 @@ void ExerciseRun::finishTask(const std::string& name) {
     bool finished = m_task.number >= m_blockLength;
     if (!finished) {
         m_sound.play(Sound::Done);
-        m_pause.PauseMs(timings::kTaskSolvedPauseMs);
-        m_pause.PauseMs(timings::kPausePerAverageTenthMs * pauseTenths());
+        m_pause.pauseFor(timings::kTaskSolvedPauseMs);
+        m_pause.pauseFor(timings::kPausePerAverageTenthMs * pauseTenths());
         if (block != m_block)
             return; // stopped and a new block started meanwhile: that one goes on alone
         if (m_blockRunning) {
@@ -212,7 +212,7 @@ void ExerciseRun::endBlock(bool finished) {
     const std::string result = m_averageShown;
     screen.setEnabled(control::kOffers, false);
     m_sound.play(finished ? Sound::Fanfare : Sound::Wrong);
-    m_pause.PauseMs(timings::kBlockEndPauseMs);
+    m_pause.pauseFor(timings::kBlockEndPauseMs);
     screen.setCaption(control::kLastResult, result);
     screen.say(std::string(finished ? "Übung beendet" : "Übung abgebrochen") +
                ": Fehler: " + std::to_string(m_errorCount) + ", Durchschnittszeit: " + result);

@@ -11,7 +11,7 @@ void PacedPause::start() {
     m_loop.setEnabled(TimerId::Pause, true);
 }
 
-void PacedPause::PauseMs(int ms) {
+void PacedPause::pauseFor(int ms) {
     // A timer of interval 0 never ticks, so a pause of no length must not wait for
     // one; it ends at once and leaves the pauses around it alone.
     if (ms <= 0)

@@ -16,7 +16,7 @@ public:
     // only clear a flag that nothing waits for.
     void start();
 
-    void PauseMs(int ms);
+    void pauseFor(int ms);
     void pauseTick();
 
     bool waiting() const { return m_waiting; }

@@ -29,7 +29,7 @@ struct PauseBed : ::testing::Test {
 
 TEST_F(PauseBed, APauseEndsOneLengthAfterItStartedAndLeavesTheTimerOff) {
     clock.at(100, [&] {
-        pause.PauseMs(250);
+        pause.pauseFor(250);
         note("end");
     });
     clock.runFor(1000);
@@ -47,11 +47,11 @@ TEST_F(PauseBed, BeforeTheFirstPauseTheTimerTicksForNobody) {
 
 TEST_F(PauseBed, ANestedPauseOfTheSameLengthKeepsTheCountdown) {
     clock.at(0, [&] {
-        pause.PauseMs(300);
+        pause.pauseFor(300);
         note("outer");
     });
     clock.at(200, [&] {
-        pause.PauseMs(300);
+        pause.pauseFor(300);
         note("inner");
     });
     clock.runFor(2000);
@@ -60,11 +60,11 @@ TEST_F(PauseBed, ANestedPauseOfTheSameLengthKeepsTheCountdown) {
 
 TEST_F(PauseBed, ANestedPauseOfAnotherLengthRestartsTheCountdownAndEndsTheOuterOne) {
     clock.at(0, [&] {
-        pause.PauseMs(1000);
+        pause.pauseFor(1000);
         note("outer");
     });
     clock.at(100, [&] {
-        pause.PauseMs(69);
+        pause.pauseFor(69);
         note("inner");
     });
     clock.runFor(3000);
@@ -80,14 +80,14 @@ TEST_F(PauseBed, AClockTickThatPausesInsideAnotherPause) {
             pause.pauseTick();
         if (id == TimerId::HebrewClock) {
             note("tick");
-            pause.PauseMs(69);
+            pause.pauseFor(69);
             note("tick done");
         }
     });
     clock.setInterval(TimerId::HebrewClock, 1000);
     clock.setEnabled(TimerId::HebrewClock, true);
     clock.at(800, [&] {
-        pause.PauseMs(469);
+        pause.pauseFor(469);
         note("deal done");
     });
     clock.runFor(2500);
@@ -97,13 +97,13 @@ TEST_F(PauseBed, AClockTickThatPausesInsideAnotherPause) {
 
 TEST_F(PauseBed, APauseOfNoLengthEndsAtOnceAndLeavesTheOuterPauseRunning) {
     clock.at(0, [&] {
-        pause.PauseMs(0);
+        pause.pauseFor(0);
         note("zero");
-        pause.PauseMs(500);
+        pause.pauseFor(500);
         note("outer");
     });
     clock.at(100, [&] {
-        pause.PauseMs(0);
+        pause.pauseFor(0);
         note("nested zero");
     });
     clock.runFor(1000);
@@ -112,7 +112,7 @@ TEST_F(PauseBed, APauseOfNoLengthEndsAtOnceAndLeavesTheOuterPauseRunning) {
 
 TEST_F(PauseBed, EventsDuringAPauseAreHandled) {
     clock.at(0, [&] {
-        pause.PauseMs(400);
+        pause.pauseFor(400);
         note("pause");
     });
     clock.at(150, [&] { note("click"); });

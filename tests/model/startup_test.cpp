@@ -122,7 +122,7 @@ TEST(Frame, EndingWaitsForARunningPause) {
     t.start();
     bool endedInsidePause = true, endedBeforeHandlerEnd = true;
     t.clock.at(100, [&] {
-        t.program.pause().PauseMs(469);
+        t.program.pause().pauseFor(469);
         endedBeforeHandlerEnd = t.clock.ended();
     });
     t.clock.at(200, [&] { t.program.endChosen(); });

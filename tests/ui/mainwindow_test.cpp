@@ -290,7 +290,7 @@ void MainWindowTest::closeBoxWaitsForARunningPause() {
     qint64 pauseEnded = -1;
     QTimer::singleShot(0, [&] {
         elapsed.start();
-        m_host->program().pause().PauseMs(kPause);
+        m_host->program().pause().pauseFor(kPause);
         pauseEnded = elapsed.elapsed();
     });
     QTimer::singleShot(50, [&] {

@@ -35,8 +35,8 @@ int main(int argc, char* argv[]) {
         handlerFinished = false;
         QTimer::singleShot(50, [&] {
             QTimer::singleShot(100, askToEnd);
-            host.program().pause().PauseMs(400);
-            host.program().pause().PauseMs(200); // the handler goes on pausing after the request
+            host.program().pause().pauseFor(400);
+            host.program().pause().pauseFor(200); // the handler goes on pausing after the request
             handlerFinished = true;
         });
     } else if (std::strncmp(scenario, "notes", 5) == 0) {
