@@ -201,6 +201,12 @@ def play_game(player, ear):
         player.press("space")
         picked = ear.wait_for(r"^(.+) aufgenommen, Platz (\d+), (.+?)\.?$", ANSWER)
         if picked is None:
+            # A wrongly laid card is hidden for one blink tick in ten, and a key
+            # that comes then takes nothing up: a player who hears nothing presses
+            # again.
+            player.press("space")
+            picked = ear.wait_for(r"^(.+) aufgenommen, Platz (\d+), (.+?)\.?$", ANSWER)
+        if picked is None:
             check(f"picking up {name} is said", False)
             continue
         # The card in hand is the one said: a wrongly laid card that blinks out
