@@ -113,7 +113,6 @@ public:
     const std::optional<HeldCard>& heldCard() const { return m_held; }
     bool dealLock() const { return m_dealLock; }
     int currentBook() const { return m_currentBook; }
-    const int& currentBookRef() const { return m_currentBook; }
     // Run by every press of "Start Bücher" that is accepted: the tooltips' reset.
     void setHintReset(std::function<void()> reset) { m_hintReset = std::move(reset); }
     void setCurrentBook(int book) { m_currentBook = book; }

@@ -2,7 +2,6 @@
 // exercise shows them.
 #include "catalogue/model/catalogue.h"
 #include "exercise/model/taskgenerator.h"
-#include "tests/testbed/recording.h"
 #include "tests/testbed/testprogram.h"
 
 #include <gtest/gtest.h>
