@@ -24,9 +24,8 @@ bool dealPicturesHiddenOn(int dayOfMonth) {
 
 Program::Program(Platform platform)
     : m_platform(platform), m_pause(platform.loop), m_sound(platform.sound, platform.screen),
-      m_board(platform, m_pause, m_sound, m_page, [this] { showBackground(); }),
-      m_aids(platform, m_board), m_bookList(platform),
-      m_exercise(platform, m_pause, m_sound, [this] { showBackground(); }),
+      m_board(platform, m_pause, m_sound, [this] { showBackground(); }), m_aids(platform, m_board),
+      m_bookList(platform), m_exercise(platform, m_pause, m_sound, [this] { showBackground(); }),
       m_reading(platform.screen) {
     m_board.setHintReset([this] { m_aids.resetHints(); });
     EventLoop& loop = m_platform.loop;
@@ -82,6 +81,7 @@ void Program::startUp() {
 
 void Program::showPage(int page) {
     m_page = page;
+    m_board.pageShown(page);
     if (page != kExercisePage)
         m_exercise.pageLeft();
 }

@@ -1,13 +1,14 @@
 #include "board/model/boardgame.h"
 
 #include "board/model/boardcontrols.h"
+#include "board/model/droprules.h"
+#include "board/model/rating.h"
 #include "catalogue/model/catalogue.h"
 #include "platform/model/colours.h"
 #include "platform/model/digits.h"
 #include "platform/model/timings.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 
@@ -40,23 +41,6 @@ constexpr std::string_view kStartBooks = "Start Bücher";
 constexpr std::string_view kStartWriters = "Start Schreiber";
 constexpr std::string_view kStop = "Stop";
 
-// The score needed for each rating text, best first.
-struct Band {
-    std::int64_t from;
-    std::string_view text;
-};
-constexpr Band kBands[] = {
-    {220, " absolute Spitze"}, {190, "  ausgezeichnet!"}, {160, "     sehr gut!"},
-    {140, "   wirklich gut!"}, {120, "   ziemlich gut"},  {100, "  schon ganz gut"},
-    {80, "   befriedigend"},   {40, "   lerne..lerne"},
-};
-constexpr std::string_view kSlowestText = " dauert zu lange!";
-
-// Halves go to the even neighbour.
-std::int64_t roundHalfEven(double v) {
-    return static_cast<std::int64_t>(std::nearbyint(v));
-}
-
 std::string_view startCaption(bool books) {
     return books ? kStartBooks : kStartWriters;
 }
@@ -86,10 +70,10 @@ std::string spokenCardName(int book, CardKind kind) {
     return "Schreiber: " + std::string(writerCardText(book));
 }
 
-BoardGame::BoardGame(Platform platform, PacedPause& pause, SoundEffects& sound, const int& page,
+BoardGame::BoardGame(Platform platform, PacedPause& pause, SoundEffects& sound,
                      std::function<void()> showBackground)
-    : m_platform(platform), m_pause(pause), m_sound(sound), m_page(page),
-      m_showBackground(std::move(showBackground)) {
+    : m_platform(platform), m_pause(pause), m_sound(sound),
+      m_showBackground(std::move(showBackground)), m_options(platform.screen) {
     m_heb.bonusPoints = kHebrewStartBonus;
     m_gri.bonusPoints = kGreekStartBonus;
 }
@@ -109,17 +93,7 @@ void BoardGame::resetStreaks() {
 }
 
 void BoardGame::resetOptions() {
-    Screen& screen = m_platform.screen;
-    m_options = OptionControls{};
-    screen.setChecked(control::kMixStacked, false);
-    screen.setChecked(control::kMixSideBySide, true);
-    screen.setChecked(control::kCheckImmediately, true);
-    for (SectionState* s : {&m_heb, &m_gri}) {
-        s->mixing = m_options.mixing;
-        s->checkMode = m_options.checkMode;
-        s->stopTime = false;
-        s->rating = true;
-    }
+    m_options.reset(m_heb, m_gri);
     m_heb.bonusPoints = kHebrewStartBonus;
     m_gri.bonusPoints = kGreekStartBonus;
 }
@@ -141,7 +115,8 @@ void BoardGame::layBooksOnPlaces(int first, int last) {
     int column = 1, row = 1;
     for (int n = first; n <= last; ++n) {
         showCard(n, CardKind::Book, true);
-        screen.moveCard(n, CardKind::Book, kGrid.ColumnX[column], kGrid.RowY[row]);
+        screen.moveCard(n, CardKind::Book, board::kGrid.columnLeft[column],
+                        board::kGrid.rowTop[row]);
         screen.raiseCard(n, CardKind::Book);
         setMovable(n, CardKind::Book, false);
         if (++column > board::kColumns) {
@@ -197,13 +172,12 @@ void BoardGame::startGame(const SectionInfo& s, bool books) {
     board.laid = board.errors = board.helpCount = 0;
     board.seconds = board.minutes = 0;
     setCheckColour(books && s.page == board::kGreek.page ? kCheckGreekBooks : kCheckIdle);
-    setOptionsEnabled(false);
+    m_options.setEnabled(false);
     screen.setCaption(control::kLaidCount, "0");
     screen.setCaption(control::kErrorCount, "0");
     // The last game's help uses are no longer this game's.
     screen.setCaption(control::kHelpCount, "0");
     m_dealLock = true;
-    ++m_gamesStarted;
     if (books) {
         hideWriterCards(s.first, s.last);
     } else {
@@ -235,7 +209,7 @@ void BoardGame::stopGame(const SectionInfo& s, bool books) {
     showClock(0, 0);
     setCheckColour(kCheckStopped);
     showPlaces(s, false);
-    setOptionsEnabled(true);
+    m_options.setEnabled(true);
     if (s.page == board::kHebrew.page) {
         for (ControlId panel : {control::kHebrewHelpNote, control::kGreekHelpNote}) {
             screen.setVisible(panel, true);
@@ -257,7 +231,8 @@ void BoardGame::dealCards(const SectionInfo& s, bool books) {
         c.blinkCount = 0;
         c.correct = true;
     };
-    if (m_options.mixing == Mixing::Stacked) {
+    const Mixing mixing = m_options.shown().mixing;
+    if (mixing == Mixing::Stacked) {
         for (int n = s.first; n <= s.last; ++n) {
             setMovable(n, kind, true);
             showCard(n, kind, true);
@@ -268,8 +243,8 @@ void BoardGame::dealCards(const SectionInfo& s, bool books) {
             deal(n, x, y);
         }
     }
-    if (m_options.mixing == Mixing::SideBySide) {
-        std::array<bool, 67> used{};
+    if (mixing == Mixing::SideBySide) {
+        PerBook<bool> used{};
         int column = 1, row = 1;
         for (int i = 0; i < s.size(); ++i) {
             int k;
@@ -279,8 +254,8 @@ void BoardGame::dealCards(const SectionInfo& s, bool books) {
             used[static_cast<std::size_t>(k)] = true;
             setMovable(k, kind, true);
             showCard(k, kind, true);
-            const int left = kGrid.ColumnX[column] + board::kSideBySideShift;
-            const int top = kGrid.RowY[row] - row + (row == 1 ? 6 : 8);
+            const int left = board::kGrid.columnLeft[column] + board::kSideBySideShift;
+            const int top = board::kGrid.rowTop[row] - row + (row == 1 ? 6 : 8);
             screen.moveCard(k, kind, left, top);
             deal(k, left, top);
             m_pause.pauseFor(timings::kSideBySideDealPauseMs);
@@ -372,7 +347,7 @@ Screen::HoldTargets BoardGame::holdTargets(int n, CardKind kind) const {
             if (q == card.place ||
                 (targets.start < 0 && !m_placeTaken[static_cast<std::size_t>(q)]))
                 targets.start = static_cast<int>(targets.places.size());
-            targets.places.push_back({kGrid.ColumnX[column], kGrid.RowY[row]});
+            targets.places.push_back({board::kGrid.columnLeft[column], board::kGrid.rowTop[row]});
             targets.placeNames.push_back("Platz " + std::to_string(q) + ", " + placeText(q, true));
         }
     }
@@ -416,84 +391,47 @@ void BoardGame::drop(int book, CardKind kind, Screen::Point at) {
 }
 
 void BoardGame::layCard(int n, CardKind kind, Screen::Point at) {
-    const auto [x, y] = at;
     m_currentBook = n;
     CardState& card = m_cards[static_cast<std::size_t>(n)];
-    const int x0 = card.left, y0 = card.top, p0 = card.place;
     const SectionInfo& s = active();
     SectionState& board = state(s);
-    const board::Cell cell = board::findPlace(x, y);
-
-    enum class Outcome { Refused, Laid, Loose, DealArea } outcome;
-    int q = 0;
-    if (cell.column != 0 && cell.row != 0 && cell.row <= s.rows) {
-        q = board::placeOf(s, cell.column, cell.row);
-        outcome = m_placeTaken[static_cast<std::size_t>(q)] ? Outcome::Refused : Outcome::Laid;
-    } else if (cell.column != 0 && cell.row > s.rows + 1) {
-        // Rows 11 to 13 of the Greek board lie below its drop limit.
-        outcome = Outcome::Refused;
-    } else if (x >= board::kDealAreaLeft) {
-        // (The Greek board's row 10, which has no places, comes here and below too:
-        // a drop there counts as one where no place was found.)
-        outcome = Outcome::DealArea;
-    } else {
-        outcome = y <= s.dropLimit ? Outcome::Loose : Outcome::Refused;
-    }
-
-    const bool cameFromDealArea = x0 >= board::kDealAreaLeft;
-    auto freeOldPlace = [&] {
-        if (p0 > 0)
-            m_placeTaken[static_cast<std::size_t>(p0)] = false;
-    };
-    int left = x0, top = y0;
-    switch (outcome) {
-    case Outcome::Refused:
-        if (q > 0)
-            m_platform.screen.say(kPlaceTaken);
+    const board::Landed landed = board::land(s, m_placeTaken,
+                                             {.at = at,
+                                              .from = {card.left, card.top},
+                                              .dealtAt = {card.homeLeft, card.homeTop},
+                                              .mixing = m_options.shown().mixing});
+    const int placeBefore = card.place;
+    switch (landed.landing) {
+    case board::Landing::PlaceTaken:
+        m_platform.screen.say(kPlaceTaken);
         break;
-    case Outcome::Laid:
-        left = kGrid.ColumnX[cell.column];
-        top = kGrid.RowY[cell.row];
-        if (cameFromDealArea)
-            ++board.laid;
-        freeOldPlace();
-        m_placeTaken[static_cast<std::size_t>(q)] = true;
-        card.place = q;
+    case board::Landing::OffLimits:
         break;
-    case Outcome::Loose:
-        left = x;
-        top = y;
-        if (cameFromDealArea)
-            ++board.laid;
-        freeOldPlace();
-        card.place = 0;
-        break;
-    case Outcome::DealArea:
-        if (m_options.mixing == Mixing::Stacked) {
-            left = x;
-            top = y;
-        } else {
-            left = card.homeLeft;
-            top = card.homeTop;
-        }
-        if (!cameFromDealArea)
-            --board.laid;
-        freeOldPlace();
-        card.place = 0;
-        card.correct = true;
+    case board::Landing::OnPlace:
+    case board::Landing::Loose:
+    case board::Landing::DealArea:
+        if (placeBefore > 0)
+            m_placeTaken[static_cast<std::size_t>(placeBefore)] = false;
+        card.place = landed.landing == board::Landing::OnPlace ? landed.place : 0;
+        if (card.place > 0)
+            m_placeTaken[static_cast<std::size_t>(card.place)] = true;
+        // Back in the deal area a card is no longer wrong: it stops blinking.
+        if (landed.landing == board::Landing::DealArea)
+            card.correct = true;
         break;
     }
-    m_platform.screen.moveCard(n, kind, left, top);
-    card.left = left;
-    card.top = top;
-    if (p0 > 0 && p0 != card.place)
-        showPlace(p0, true);
-    if (card.place > 0 && card.place != p0)
+    board.laid += landed.laidChange;
+    m_platform.screen.moveCard(n, kind, landed.at.x, landed.at.y);
+    card.left = landed.at.x;
+    card.top = landed.at.y;
+    if (placeBefore > 0 && placeBefore != card.place)
+        showPlace(placeBefore, true);
+    if (card.place > 0 && card.place != placeBefore)
         showPlace(card.place, true);
 
-    if (m_options.checkMode != CheckMode::Immediately)
+    if (m_options.shown().checkMode != CheckMode::Immediately)
         return;
-    if (left < board::kJudgedLeftLimit && top < s.dropLimit)
+    if (landed.judged)
         judge(s, n);
     else
         setCheckColour(kCheckNotJudged);
@@ -501,9 +439,7 @@ void BoardGame::layCard(int n, CardKind kind, Screen::Point at) {
 
 void BoardGame::judge(const SectionInfo& s, int n) {
     CardState& card = m_cards[static_cast<std::size_t>(n)];
-    const int p = card.place;
-    const bool right = n == p || (m_writerMode && board::sameWriter(p, n));
-    if (right) {
+    if (board::liesRight(n, card.place, m_writerMode ? CardKind::Writer : CardKind::Book)) {
         card.correct = true;
         setCheckColour(kCheckRight);
         m_platform.screen.say(kVerdictRight);
@@ -576,7 +512,7 @@ void BoardGame::finishGame(const SectionInfo& s) {
     m_pause.pauseFor(timings::kFanfareFirstPauseMs);
     m_sound.play(Sound::Fanfare);
     m_pause.pauseFor(timings::kFanfareSecondPauseMs);
-    if (m_options.checkMode == CheckMode::AtEnd)
+    if (m_options.shown().checkMode == CheckMode::AtEnd)
         checkAtEnd(s);
     rateGame(s);
     restoreStartButtons();
@@ -588,65 +524,27 @@ void BoardGame::checkAtEnd(const SectionInfo& s) {
     m_platform.loop.setEnabled(TimerId::Blink, false);
     SectionState& board = state(s);
     board.running = false;
-    int errors = 0;
-    if (m_writerMode) {
-        // A writer game is judged by its writer cards: each on its own place or on a
-        // place of its writer group. (Its book cards lie fixed on their places.)
-        for (int n = s.first; n <= s.last; ++n) {
-            const int p = m_cards[static_cast<std::size_t>(n)].place;
-            if (p != n && !board::sameWriter(p, n))
-                ++errors;
-        }
-    } else {
-        for (int n = s.first; n <= s.last; ++n) {
-            const board::Cell home = board::cellOfPlace(n);
-            const CardState& c = m_cards[static_cast<std::size_t>(n)];
-            if (c.left != kGrid.ColumnX[home.column] || c.top != kGrid.RowY[home.row])
-                ++errors;
-        }
-    }
+    const int errors =
+        board::errorsAtEnd(s, m_cards, m_writerMode ? CardKind::Writer : CardKind::Book);
     board.errors = errors;
     setCheckColour(errors == 0 ? kCheckRight : kCheckWrong);
     restoreStartButtons();
 }
 
-Score BoardGame::rate(const SectionInfo& s, std::int64_t seconds, std::int64_t credit, int errors,
-                      int helpCount, int laid, bool stopTime, bool stacked, bool writerGame) {
-    // A game faster than its credit counts as taking no time at all, so a faster
-    // game never scores lower; nothing here wraps, however long the game.
-    std::int64_t t = std::max<std::int64_t>(0, seconds - credit);
-    if (stopTime)
-        t -= t / 27;
-    if (stacked)
-        t -= t / 10;
-    if (writerGame)
-        t += t / 8;
-    Score score;
-    score.adjustedTime = t;
-    score.penalty = roundHalfEven(s.weight * (3.0 * errors + 2.0 * helpCount));
-    const std::int64_t withPenalty = t + score.penalty + 1;
-    score.score = roundHalfEven(195.0 * laid * s.weight / static_cast<double>(withPenalty));
-    score.text = ratingText(score.score);
-    return score;
-}
-
-std::string_view BoardGame::ratingText(std::int64_t score) {
-    for (const Band& b : kBands)
-        if (score >= b.from)
-            return b.text;
-    return kSlowestText;
-}
-
 void BoardGame::rateGame(const SectionInfo& s) {
     Screen& screen = m_platform.screen;
     SectionState& board = state(s);
-    setOptionsEnabled(true);
-    const std::int64_t seconds = board.seconds + 60 * std::int64_t{board.minutes};
-    const std::uint8_t credit = takeBonusCredit(board);
-    const Score score = rate(s, seconds, credit, board.errors, board.helpCount, board.laid,
-                             board.stopTime, m_options.mixing == Mixing::Stacked, m_writerMode);
+    m_options.setEnabled(true);
+    const board::Score score =
+        board::rate(s, {.seconds = board.seconds + 60 * std::int64_t{board.minutes},
+                        .credit = takeBonusCredit(board),
+                        .errors = board.errors,
+                        .helpCount = board.helpCount,
+                        .laid = board.laid,
+                        .stopTime = board.stopTime,
+                        .mixing = m_options.shown().mixing,
+                        .cards = m_writerMode ? CardKind::Writer : CardKind::Book});
     screen.setCaption(control::kErrorCount, std::to_string(board.errors));
-    ++m_ratings;
     if (board.rating) {
         screen.setCaption(s.ratingPanel, score.text);
         screen.setVisible(s.ratingPanel, true);
@@ -681,99 +579,47 @@ void BoardGame::restoreStartButtons() {
 // --- Options and displays --------------------------------------------------------------
 
 void BoardGame::setMixing(Mixing mixing) {
-    m_options.mixing = mixing;
-    SectionState& board = state(active());
-    if (!board.running) {
-        board.mixing = mixing;
-    }
+    m_options.chooseMixing(state(active()), mixing);
 }
 
 void BoardGame::setStopTime(bool checked) {
-    m_options.stopTime = checked;
-    SectionState& board = state(active());
-    if (!board.running)
-        board.stopTime = checked;
-    m_platform.screen.setVisible(control::kClock, board.stopTime);
+    m_options.chooseStopTime(state(active()), checked);
 }
 
 void BoardGame::setRating(bool checked) {
-    m_options.rating = checked;
-    const SectionInfo& s = active();
-    SectionState& board = state(s);
-    if (!board.running)
-        board.rating = checked;
-    Screen& screen = m_platform.screen;
-    if (board.rating) {
-        screen.setCaption(s.ratingPanel, "");
-        if (!board.stopTime) {
-            screen.setChecked(control::kStopTime, true);
-            setStopTime(true);
-        }
-    } else {
-        screen.setVisible(s.ratingPanel, false);
-    }
+    m_options.chooseRating(state(active()), active(), checked);
 }
 
-// The check mode is kept per board like the other options, and, as it acts on the
-// running game's next drop, also while a game runs.
 void BoardGame::setCheckMode(CheckMode mode) {
-    m_options.checkMode = mode;
-    state(active()).checkMode = mode;
+    m_options.chooseCheckMode(state(active()), mode);
+    showCheckMode(mode);
+}
+
+void BoardGame::showCheckMode(CheckMode mode) {
+    // Checked at the end, no laying shows a verdict before it.
     if (mode == CheckMode::AtEnd)
         setCheckColour(kCheckNotJudged);
 }
 
 void BoardGame::showActiveBoard() {
     Screen& screen = m_platform.screen;
-    for (ControlId option : {control::kMixStacked, control::kMixSideBySide, control::kStopTime})
-        screen.setEnabled(option, true);
+    m_options.unlockMixingAndClock();
     if (m_page > board::kGreek.page)
         return;
     const SectionInfo& s = active();
-    const SectionState& board = state(s);
+    SectionState& board = state(s);
     showCounters(board);
     screen.setCaption(control::kHelpCount, std::to_string(board.helpCount));
     screen.setCaption(control::kBonusPoints, std::to_string(board.bonusPoints));
-    // Each choice as a click on its control, in this order; the handlers store
-    // nothing new, as they store into this same board.
-    if (m_options.mixing != board.mixing) {
-        const Mixing mixing = board.mixing;
-        screen.setChecked(
-            mixing == Mixing::Stacked ? control::kMixStacked : control::kMixSideBySide, true);
-        setMixing(mixing);
-    }
-    if (m_options.checkMode != board.checkMode) {
-        const CheckMode mode = board.checkMode;
-        screen.setChecked(mode == CheckMode::Immediately ? control::kCheckImmediately
-                                                         : control::kCheckAtEnd,
-                          true);
-        setCheckMode(mode);
-    }
-    if (m_options.stopTime != board.stopTime) {
-        const bool stopTime = board.stopTime;
-        screen.setChecked(control::kStopTime, stopTime);
-        setStopTime(stopTime);
-    }
-    if (m_options.rating != board.rating) {
-        const bool rating = board.rating;
-        screen.setChecked(control::kRating, rating);
-        setRating(rating);
-    }
-    if (board.running) {
-        for (ControlId option : {control::kMixStacked, control::kMixSideBySide, control::kStopTime})
-            screen.setEnabled(option, false);
-    }
+    const CheckMode checkModeBefore = m_options.shown().checkMode;
+    m_options.showChoicesOf(board, s);
+    if (m_options.shown().checkMode != checkModeBefore)
+        showCheckMode(m_options.shown().checkMode);
     // The book list opens at a book of the board in view.
     if (s.page == board::kHebrew.page && m_currentBook > board::kHebrew.last)
         m_currentBook = board::kHebrew.first;
     if (s.page == board::kGreek.page && m_currentBook < board::kGreek.first)
         m_currentBook = board::kGreek.first;
-}
-
-void BoardGame::setOptionsEnabled(bool enabled) {
-    for (ControlId option :
-         {control::kMixStacked, control::kMixSideBySide, control::kStopTime, control::kRating})
-        m_platform.screen.setEnabled(option, enabled);
 }
 
 void BoardGame::showCounters(const SectionState& board) {

@@ -1,8 +1,11 @@
-// The ordering game on its two boards: the cards and places, dealing, dropping,
-// the immediate check, the blink, the end of a game with its score and rating,
-// and the option controls below the boards.
+// The ordering game on its two boards, as its course runs: a start deals the cards,
+// a card is picked up and dropped, the drop rules lay it, the immediate check judges
+// it and a wrong book card blinks, and the last laid card ends the game with its
+// rating. The drop rules and the rating are pure functions of their own; the option
+// controls below the boards keep their choices in their own class.
 #pragma once
 
+#include "board/model/boardoptions.h"
 #include "board/model/geometry.h"
 #include "board/model/sectionstate.h"
 #include "platform/model/pacedpause.h"
@@ -18,44 +21,18 @@
 
 namespace mavu {
 
-// Book card and writer card of a book share one record.
-struct CardState {
-    std::int32_t homeLeft = 0; // where the last deal put the card
-    std::int32_t homeTop = 0;
-    std::int32_t left = 0; // where it lies now; negative after a drop off the board
-    std::int32_t top = 0;
-    std::int32_t place = 0;      // the place it lies on, 0 for none
-    std::uint8_t blinkCard = 0;  // the book card that blinks while this one is wrong
-    std::uint8_t blinkCount = 0; // blink ticks, 0..9 between ticks
-    bool correct = true;         // false: judged wrong by the immediate check
-};
-
-// The shared option controls as the user left them; the game reads them, as it
-// reads the buttons themselves, at the moment it needs them.
-struct OptionControls {
-    Mixing mixing = Mixing::SideBySide;           // RadioButton_Mi1, RadioButton_Mi2
-    bool stopTime = false;                        // CheckBox_stoppen "Zeit stoppen"
-    bool rating = true;                           // CheckBox_bewerten "mit Bewertung"
-    CheckMode checkMode = CheckMode::Immediately; // RadioButton_SofortCheck, RadioButton_EndeCheck
-};
-
-// The rating of a finished game.
-struct Score {
-    std::int64_t adjustedTime = 0; // T after the credit and the option adjustments
-    std::int64_t penalty = 0;      // D
-    std::int64_t score = 0;        // S
-    std::string_view text;
-};
-
 // A card as a screen reader names it: "Genesis", "Schreiber: Moses*".
 std::string spokenCardName(int book, CardKind kind);
 
 class BoardGame {
 public:
-    // `page` is the main tab strip's page; `showBackground` shows the window's
-    // background picture, as every start press does in a window of normal size.
-    BoardGame(Platform platform, PacedPause& pause, SoundEffects& sound, const int& page,
+    // `showBackground` shows the window's background picture, as every start press
+    // does in a window of normal size.
+    BoardGame(Platform platform, PacedPause& pause, SoundEffects& sound,
               std::function<void()> showBackground);
+
+    // The page the main tab strip shows from now on: a board's, or another.
+    void pageShown(int page) { m_page = page; }
 
     // Start-up, in the main window's creation order.
     void bindCards();    // all 132 cards hidden, the place tooltips off
@@ -88,12 +65,6 @@ public:
     // the shared controls, each change acting as the user's own click would.
     void showActiveBoard();
 
-    // The score of a game with these counts, time and options; pure.
-    static Score rate(const board::SectionInfo& s, std::int64_t seconds, std::int64_t credit,
-                      int errors, int helpCount, int laid, bool stopTime, bool stacked,
-                      bool writerGame);
-    static std::string_view ratingText(std::int64_t score);
-
     SectionState& state(const board::SectionInfo& s) { return s.page == 0 ? m_heb : m_gri; }
     const SectionState& state(int page) const { return page == 0 ? m_heb : m_gri; }
     SectionState& state(int page) { return page == 0 ? m_heb : m_gri; }
@@ -116,15 +87,11 @@ public:
     // Run by every press of "Start Bücher" that is accepted: the tooltips' reset.
     void setHintReset(std::function<void()> reset) { m_hintReset = std::move(reset); }
     void setCurrentBook(int book) { m_currentBook = book; }
-    const OptionControls& options() const { return m_options; }
-    int ratings() const { return m_ratings; }
-    int gamesStarted() const { return m_gamesStarted; }
+    const board::OptionControls& options() const { return m_options.shown(); }
     std::uint8_t rightStreak() const { return m_rightStreak; }
     std::uint8_t praiseAfter() const { return m_praiseAfter; }
     std::uint8_t wrongStreak() const { return m_wrongStreak; }
     std::uint8_t warnAfter() const { return m_warnAfter; }
-
-    static constexpr board::Grid kGrid = board::makeGrid();
 
 private:
     const board::SectionInfo& active() const { return board::sectionOfPage(m_page); }
@@ -148,7 +115,8 @@ private:
     void checkAtEnd(const board::SectionInfo& s);
     void rateGame(const board::SectionInfo& s);
     std::uint8_t takeBonusCredit(SectionState& board);
-    void setOptionsEnabled(bool enabled);
+    // The check lamp as a new check mode leaves it.
+    void showCheckMode(CheckMode mode);
     void showCounters(const SectionState& board);
     void setCheckColour(Rgb colour);
     // What a screen reader reads on the places: during a game what lies on them,
@@ -164,18 +132,18 @@ private:
     Platform m_platform;
     PacedPause& m_pause;
     SoundEffects& m_sound;
-    const int& m_page;
+    int m_page = board::kGreek.page; // the main tab strip's page; it opens on the Greek board
     std::function<void()> m_showBackground;
     std::function<void()> m_hintReset;
 
-    SectionState m_heb;                  // Section_heb
-    SectionState m_gri;                  // Section_gri
-    std::array<CardState, 67> m_cards{}; // Cards, by book 1..66
-    std::array<bool, 67> m_placeTaken{}; // PlaceTaken, by place 1..66
+    SectionState m_heb;           // Section_heb
+    SectionState m_gri;           // Section_gri
+    PerBook<CardState> m_cards{}; // by book 1..66
+    PerBook<bool> m_placeTaken{}; // by place 1..66
     // What the cards' widgets were last told, by kind and book.
-    std::array<std::array<bool, 67>, 2> m_shown{};
-    std::array<std::array<bool, 67>, 2> m_movable{};
-    OptionControls m_options;
+    std::array<PerBook<bool>, 2> m_shown{};
+    std::array<PerBook<bool>, 2> m_movable{};
+    board::BoardOptions m_options;
 
     bool m_writerMode = false;      // WriterMode
     bool m_dealLock = false;        // DealLock
@@ -184,8 +152,6 @@ private:
     std::uint8_t m_praiseAfter = 2; // PraiseAfter
     std::uint8_t m_wrongStreak = 0; // WrongStreak
     std::uint8_t m_warnAfter = 2;   // WarnAfter
-    int m_gamesStarted = 0;
-    int m_ratings = 0; // games rated so far, for the tests' bookkeeping
 
     // The card the player holds right now. The blink leaves it shown.
     std::optional<HeldCard> m_held;

@@ -5,8 +5,6 @@
 namespace mavu::board {
 namespace {
 
-constexpr Grid kGrid = makeGrid();
-
 struct WriterGroup {
     int first;
     int last;                 // a range, or
@@ -57,10 +55,10 @@ Cell findPlace(int x, int y) {
         y = 1;
     Cell cell;
     for (int c = 1; c <= kColumns; ++c)
-        if (std::abs(x - kGrid.ColumnX[c]) < kColumnReach)
+        if (std::abs(x - kGrid.columnLeft[c]) < kColumnReach)
             cell.column = c;
     for (int r = 1; r <= kMaxRows; ++r)
-        if (std::abs(y - kGrid.RowY[r]) < kRowReach)
+        if (std::abs(y - kGrid.rowTop[r]) < kRowReach)
             cell.row = r;
     return cell;
 }

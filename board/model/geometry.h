@@ -27,21 +27,23 @@ inline constexpr int kRowOffset = 3;
 inline constexpr int kColumns = 3;
 inline constexpr int kMaxRows = 13;
 
-// ColumnX[1..3] and RowY[1..13]; entry 0 is unused.
+// The left of a card in column 1..3 and the top of a card in row 1..13, as it lies
+// on a place; entry 0 is unused.
 struct Grid {
-    std::array<int, kColumns + 1> ColumnX{};
-    std::array<int, kMaxRows + 1> RowY{};
+    std::array<int, kColumns + 1> columnLeft{};
+    std::array<int, kMaxRows + 1> rowTop{};
 };
 constexpr Grid makeGrid() {
     Grid g;
-    g.ColumnX[1] = kFrameLeft + kFirstColumnOffset;
+    g.columnLeft[1] = kFrameLeft + kFirstColumnOffset;
     for (int c = 2; c <= kColumns; ++c)
-        g.ColumnX[c] = kColumnLineLefts[c - 2] + kColumnOffset;
-    g.RowY[1] = kFrameTop + kFirstRowOffset;
+        g.columnLeft[c] = kColumnLineLefts[c - 2] + kColumnOffset;
+    g.rowTop[1] = kFrameTop + kFirstRowOffset;
     for (int r = 2; r <= kMaxRows; ++r)
-        g.RowY[r] = kRowLineTops[r - 2] + kRowOffset;
+        g.rowTop[r] = kRowLineTops[r - 2] + kRowOffset;
     return g;
 }
+inline constexpr Grid kGrid = makeGrid();
 
 // The drop rules.
 inline constexpr int kColumnReach = 66; // a column matches when its left lies less than this away

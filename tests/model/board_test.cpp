@@ -17,7 +17,7 @@ namespace {
 using board::findPlace;
 using board::sameWriter;
 using test::TestProgram;
-constexpr auto kGrid = BoardGame::kGrid;
+constexpr auto kGrid = board::kGrid;
 
 // --- Geometry and lookups -------------------------------------------------------
 
@@ -101,6 +101,8 @@ struct Board : ::testing::Test {
     const SectionState& heb() { return t.program.section(kHebrewPage); }
     const SectionState& gri() { return t.program.section(kGreekPage); }
     void onPage(int page) { t.program.pageChosen(page); }
+    // Games ended so far, as a screen reader hears each end.
+    int gamesEnded() const { return t.screen.saidStartingWith("Spiel beendet"); }
     TestProgram t;
 };
 
@@ -185,7 +187,7 @@ TEST_F(Board, AWriterStartLaysTheBookCardsFirst) {
         const board::Cell home = board::cellOfPlace(n);
         const auto& book = t.screen.card(n, CardKind::Book);
         EXPECT_TRUE(book.visible);
-        EXPECT_EQ(book.left, kGrid.ColumnX[home.column]);
+        EXPECT_EQ(book.left, kGrid.columnLeft[home.column]);
         EXPECT_TRUE(t.screen.card(n, CardKind::Writer).visible);
     }
     EXPECT_TRUE(game().writerMode());
@@ -315,8 +317,8 @@ TEST_F(Board, ADropWithThePlaceCursorIsTheDropOnThePlaceOrIntoTheDealArea) {
     const auto& targets = t.screen.offered;
     ASSERT_EQ(targets.places.size(), 27u); // nine rows of three
     EXPECT_EQ(targets.start, 0);
-    EXPECT_EQ(targets.places[4].x, kGrid.ColumnX[2]); // place 44: row 2, column 2
-    EXPECT_EQ(targets.places[4].y, kGrid.RowY[2]);
+    EXPECT_EQ(targets.places[4].x, kGrid.columnLeft[2]); // place 44: row 2, column 2
+    EXPECT_EQ(targets.places[4].y, kGrid.rowTop[2]);
     EXPECT_EQ(game().card(40).place, 40);
     EXPECT_EQ(gri().laid, 1);
     // A wrong card onto place 45 with the cursor counts an error as a drag would.
@@ -389,12 +391,12 @@ TEST_F(Board, AHeldCardWaitsInTheHandWhileTheGameGoesOnAndIsThenDroppedOrPutBack
     t.screen.card(45, CardKind::Book).left = 600;
     t.putBack();
     EXPECT_FALSE(t.screen.held);
-    EXPECT_EQ(t.screen.card(45, CardKind::Book).left, kGrid.ColumnX[3]);
+    EXPECT_EQ(t.screen.card(45, CardKind::Book).left, kGrid.columnLeft[3]);
     EXPECT_EQ(game().card(45).place, 45);
     EXPECT_EQ(gri().laid, 1);
     EXPECT_EQ(t.screen.said.back(), "zurückgelegt");
     // A drop or a put back for a card not in the hand changes nothing.
-    t.run([&] { game().drop(46, CardKind::Book, {kGrid.ColumnX[1], kGrid.RowY[3]}); });
+    t.run([&] { game().drop(46, CardKind::Book, {kGrid.columnLeft[1], kGrid.rowTop[3]}); });
     t.putBack();
     EXPECT_EQ(game().card(46).place, 0);
     EXPECT_EQ(gri().laid, 1);
@@ -428,8 +430,8 @@ TEST_P(HeldCardMeets, Event) {
     }
     // Back where it lay, nothing counted; the book list is where it was before.
     EXPECT_EQ(game().card(41).place, 41);
-    EXPECT_EQ(t.screen.card(41, CardKind::Book).left, kGrid.ColumnX[2]);
-    EXPECT_EQ(t.screen.card(41, CardKind::Book).top, kGrid.RowY[1]);
+    EXPECT_EQ(t.screen.card(41, CardKind::Book).left, kGrid.columnLeft[2]);
+    EXPECT_EQ(t.screen.card(41, CardKind::Book).top, kGrid.rowTop[1]);
     EXPECT_EQ(game().currentBook(), 41);
     EXPECT_EQ(gri().errors, 0);
 }
@@ -468,11 +470,11 @@ TEST_F(Board, TheEndOfTheGamePutsBackACardTakenDuringTheLastLayingsPause) {
     t.clock.runFor(5000);
     ASSERT_TRUE(heldInThePause);
     EXPECT_FALSE(gri().running);
-    EXPECT_EQ(game().ratings(), 1);
+    EXPECT_EQ(gamesEnded(), 1);
     EXPECT_FALSE(game().heldCard());
     EXPECT_FALSE(t.screen.held);
     EXPECT_EQ(game().card(41).place, 41);
-    EXPECT_EQ(t.screen.card(41, CardKind::Book).left, kGrid.ColumnX[2]);
+    EXPECT_EQ(t.screen.card(41, CardKind::Book).left, kGrid.columnLeft[2]);
     EXPECT_EQ(gri().laid, 27);
     EXPECT_EQ(gri().errors, 1);
 }
@@ -613,12 +615,12 @@ TEST_F(Board, APressDuringTheWarningPauseIsHandledAndTheCheckThenFinishes) {
     t.startBooks();
     t.clock.after(0, [&] {
         game().cardPressed(45, CardKind::Book);
-        game().drop(45, CardKind::Book, {kGrid.ColumnX[2], kGrid.RowY[4]}); // place 50: wrong
+        game().drop(45, CardKind::Book, {kGrid.columnLeft[2], kGrid.rowTop[4]}); // place 50: wrong
     });
     bool redDuringPause = true;
     t.clock.after(50, [&] {
         game().cardPressed(40, CardKind::Book);
-        game().drop(40, CardKind::Book, {kGrid.ColumnX[1], kGrid.RowY[1]}); // its place
+        game().drop(40, CardKind::Book, {kGrid.columnLeft[1], kGrid.rowTop[1]}); // its place
         redDuringPause = t.screen["Panel_Check"].colour == Rgb{255, 0, 0};
     });
     t.clock.runFor(1000);
@@ -664,7 +666,7 @@ TEST_F(Board, AHeldBlinkingCardStaysShownAndKeepsTheBlinkInStep) {
         if (game().card(45).blinkCount == 0 && skippedHideTick == 0)
             skippedHideTick = t.clock.ticks(TimerId::Blink);
     }
-    t.run([&] { game().drop(45, CardKind::Book, {kGrid.ColumnX[1], kGrid.RowY[3]}); });
+    t.run([&] { game().drop(45, CardKind::Book, {kGrid.columnLeft[1], kGrid.rowTop[3]}); });
     EXPECT_FALSE(hiddenWhileHeld);
     EXPECT_GT(skippedHideTick, firstTick);
     EXPECT_EQ(gri().errors, 2);
@@ -689,67 +691,6 @@ TEST_F(Board, InAWriterGameAWriterCardIsRightOnItsGroup) {
     EXPECT_FALSE(t.clock.isEnabled(TimerId::Blink)); // a writer game does not blink
 }
 
-// --- Scoring and rating ---------------------------------------------------------------------
-
-struct RateCase {
-    const char* what;
-    bool hebrew;
-    int seconds, credit, errors, help;
-    bool stopTime, stacked, writers;
-    int time, penalty, score;
-    const char* text;
-};
-
-void PrintTo(const RateCase& c, std::ostream* os) {
-    *os << c.what << ": " << c.seconds << " s, credit " << c.credit << ", " << c.errors
-        << " errors, " << c.help << " help uses";
-}
-
-class Rating : public ::testing::TestWithParam<RateCase> {};
-
-TEST_P(Rating, WorkedExamples) {
-    const RateCase& c = GetParam();
-    const auto& s = c.hebrew ? board::kHebrew : board::kGreek;
-    const Score r = BoardGame::rate(s, c.seconds, c.credit, c.errors, c.help, s.size(), c.stopTime,
-                                    c.stacked, c.writers);
-    EXPECT_EQ(r.adjustedTime, c.time);
-    EXPECT_EQ(r.penalty, c.penalty);
-    EXPECT_EQ(r.score, c.score);
-    EXPECT_EQ(r.text, c.text);
-}
-
-const RateCase kRatings[] = {
-    {"Hebrew", true, 200, 20, 2, 1, false, false, false, 180, 28, 127, "   ziemlich gut"},
-    {"HebrewStoppedStacked", true, 200, 20, 2, 1, true, true, false, 157, 28, 143,
-     "   wirklich gut!"},
-    {"GreekWriters", false, 300, 12, 3, 0, true, false, true, 312, 24, 42, "   lerne..lerne"},
-    {"TooLong", true, 600, 20, 10, 4, false, false, false, 580, 133, 37, " dauert zu lange!"},
-    {"Perfect119", true, 119, 0, 0, 0, false, false, false, 119, 0, 222, " absolute Spitze"},
-    {"Perfect120", true, 120, 0, 0, 0, false, false, false, 120, 0, 220, " absolute Spitze"},
-    {"Perfect139", true, 139, 0, 0, 0, false, false, false, 139, 0, 190, "  ausgezeichnet!"},
-    {"Perfect140", true, 140, 0, 0, 0, false, false, false, 140, 0, 189, "     sehr gut!"},
-    {"HalfDownToEven", true, 140, 0, 1, 0, false, false, false, 140, 10, 176, "     sehr gut!"},
-    {"HalfUpToEven", true, 140, 0, 1, 1, false, false, false, 140, 18, 167, "     sehr gut!"},
-    {"FasterThanTheCredit", true, 5, 20, 0, 0, false, false, false, 0, 0, 26618,
-     " absolute Spitze"},
-    {"VeryLong", false, 4'000'000, 0, 50'000, 0, false, false, false, 4'000'000, 405'000, 0,
-     " dauert zu lange!"},
-};
-
-INSTANTIATE_TEST_SUITE_P(Examples, Rating, ::testing::ValuesIn(kRatings),
-                         [](const auto& info) { return std::string(info.param.what); });
-
-TEST(RatingOrder, AFasterGameNeverScoresLower) {
-    for (int credit : {0, 12, 20})
-        for (int seconds = 0; seconds < 400; ++seconds)
-            EXPECT_GE(
-                BoardGame::rate(board::kHebrew, seconds, credit, 1, 1, 39, false, false, false)
-                    .score,
-                BoardGame::rate(board::kHebrew, seconds + 1, credit, 1, 1, 39, false, false, false)
-                    .score)
-                << seconds;
-}
-
 // --- Whole games ------------------------------------------------------------------------------
 
 struct WholeGame : Board {
@@ -768,7 +709,7 @@ TEST_F(WholeGame, ThePerfectGreekGameEndsWithTheFanfareAndARating) {
     EXPECT_FALSE(gri().running);
     EXPECT_EQ(gri().laid, 27);
     EXPECT_EQ(gri().errors, 0);
-    EXPECT_EQ(game().ratings(), 1);
+    EXPECT_EQ(gamesEnded(), 1);
     EXPECT_EQ(gri().bonusPoints, 38);
     EXPECT_EQ(t.screen["Panel_BonusPunkte"].caption, "38");
     EXPECT_TRUE(t.screen["Panel_Bewertung_gri"].visible);
@@ -780,7 +721,7 @@ TEST_F(WholeGame, ThePerfectGreekGameEndsWithTheFanfareAndARating) {
     EXPECT_FALSE(t.screen["Label5"].visible);
     // Later presses on the finished board's cards end nothing.
     t.dropOnPlace(40, 40);
-    EXPECT_EQ(game().ratings(), 1);
+    EXPECT_EQ(gamesEnded(), 1);
 }
 
 TEST_F(WholeGame, TheDealtCardsAreInPlayFromTheEndOfTheDealToTheEndOfTheGame) {
@@ -853,7 +794,7 @@ TEST_F(WholeGame, CheckedAtTheEndWrongCardsCountAsErrors) {
     playPerfectly(4, 39);
     EXPECT_EQ(heb().errors, 3);
     EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{255, 0, 0}));
-    EXPECT_EQ(game().ratings(), 1);
+    EXPECT_EQ(gamesEnded(), 1);
     EXPECT_EQ(std::count(t.sound.played.begin(), t.sound.played.end(), Sound::Wrong), 0);
     EXPECT_FALSE(t.clock.isEnabled(TimerId::Blink));
 }

@@ -113,16 +113,16 @@ private:
     void letGo() {
         const int book = game().heldCard()->book;
         const CardKind kind = game().heldCard()->kind;
-        const auto& grid = BoardGame::kGrid;
+        const auto& grid = board::kGrid;
         const Screen::HoldTargets& targets = t.screen.offered;
         Screen::Point at;
         switch (pick(6)) {
         case 0: // exactly onto a place of the board
-            at = {grid.ColumnX[between(1, 3)], grid.RowY[between(1, 13)]};
+            at = {grid.columnLeft[between(1, 3)], grid.rowTop[between(1, 13)]};
             break;
         case 1: { // onto its own place
             const board::Cell c = board::cellOfPlace(book);
-            at = {grid.ColumnX[c.column], grid.RowY[c.row]};
+            at = {grid.columnLeft[c.column], grid.rowTop[c.row]};
             break;
         }
         case 2: // with the place cursor onto a place, or into the deal area
@@ -213,7 +213,9 @@ private:
     void check() {
         ASSERT_GE(game().currentBook(), 1);
         ASSERT_LE(game().currentBook(), 66);
-        ASSERT_LE(game().ratings(), game().gamesStarted());
+        // No game ends that was not dealt, nor any twice.
+        listen();
+        ASSERT_LE(m_gamesEnded, m_gamesDealt) << log();
         const ExerciseRun& ex = t.program.exercise();
         const Task& task = t.program.exercise().task();
         if (ex.blockRunning()) {
@@ -262,7 +264,19 @@ private:
         }
     }
 
+    // What a screen reader has heard since the last look: the deals and the ends.
+    void listen() {
+        for (; m_heard < t.screen.said.size(); ++m_heard) {
+            const std::string& text = t.screen.said[m_heard];
+            m_gamesDealt += text.ends_with(" Karten ausgeteilt");
+            m_gamesEnded += text.starts_with("Spiel beendet");
+        }
+    }
+
     TestProgram t;
+    std::size_t m_heard = 0;
+    int m_gamesDealt = 0;
+    int m_gamesEnded = 0;
     std::deque<std::string> m_log;
     std::mt19937 m_rng;
     long m_left = 0;

@@ -15,7 +15,7 @@ namespace mavu {
 namespace {
 
 using test::TestProgram;
-constexpr auto kGrid = BoardGame::kGrid;
+constexpr auto kGrid = board::kGrid;
 
 std::string placeLabel(int place) {
     return (place < 10 ? "Label_0" : "Label_") + std::to_string(place);
@@ -144,7 +144,7 @@ TEST_F(ScreenReader, AFinishedGameIsRatedSaidAndShowsEveryPlacesBook) {
     for (int n = 42; n <= 66; ++n)
         t.dropOnPlace(n, n);
     t.clock.runFor(2000); // the fanfare's pauses
-    ASSERT_EQ(game().ratings(), 1);
+    ASSERT_EQ(t.screen.saidStartingWith("Spiel beendet"), 1);
     // The end is said with the counters and the rating as the board shows them.
     std::string rating = t.screen["Panel_Bewertung_gri"].caption;
     rating.erase(0, rating.find_first_not_of(' '));

@@ -12,6 +12,12 @@ std::string RecordingScreen::cardName(int book, CardKind kind) {
     return name;
 }
 
+int RecordingScreen::saidStartingWith(std::string_view start) const {
+    return static_cast<int>(std::count_if(said.begin(), said.end(), [&](const std::string& text) {
+        return text.starts_with(start);
+    }));
+}
+
 void RecordingScreen::toFront(std::string name) {
     std::erase(m_stacking, name);
     m_stacking.push_back(std::move(name));

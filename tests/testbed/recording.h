@@ -129,6 +129,8 @@ public:
     CardState& card(int book, CardKind kind) { return m_cards[{book, kind}]; }
     // Later in the list lies further in front.
     const std::vector<std::string>& stacking() const { return m_stacking; }
+    // How many of the texts said so far begin so.
+    int saidStartingWith(std::string_view start) const;
 
     // What the model offered the held card at the last pick-up.
     HoldTargets offered;

@@ -46,7 +46,7 @@ struct TestProgram {
     }
     void dropOnPlace(int book, int place, CardKind kind = CardKind::Book) {
         const board::Cell cell = board::cellOfPlace(place);
-        drop(book, BoardGame::kGrid.ColumnX[cell.column], BoardGame::kGrid.RowY[cell.row], kind);
+        drop(book, board::kGrid.columnLeft[cell.column], board::kGrid.rowTop[cell.row], kind);
     }
     // The held card dropped with the place cursor: onto one of the places offered
     // (by index; -1 for the one the cursor starts on) or into the deal area.

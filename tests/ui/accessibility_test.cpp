@@ -108,8 +108,8 @@ void AccessibilityTest::dragOnto(int book, int place) {
     auto* card = widget<CardWidget>(CardWidget::nameOf(book, CardKind::Book));
     QVERIFY(card->isVisible() && card->isMovable());
     const mavu::board::Cell cell = mavu::board::cellOfPlace(place);
-    const QPoint target(mavu::BoardGame::kGrid.ColumnX[cell.column],
-                        mavu::BoardGame::kGrid.RowY[cell.row]);
+    const QPoint target(mavu::board::kGrid.columnLeft[cell.column],
+                        mavu::board::kGrid.rowTop[cell.row]);
     QWidget& main = m_host->mainWindow();
     const QPoint grab(20, 10);
     const QPoint from = card->mapTo(&main, grab);
@@ -237,7 +237,13 @@ void AccessibilityTest::aGameAsAScreenReaderFollowsIt() {
     dragOnto(40, 41);
     for (int book = 42; book <= 66; ++book)
         dragOnto(book, book);
-    QTRY_COMPARE(m_host->program().board().ratings(), 1);
+    // Ended once, and said so.
+    const auto ended = [] {
+        return std::count_if(g_said.begin(), g_said.end(), [](const QString& text) {
+            return text.startsWith(QStringLiteral("Spiel beendet"));
+        });
+    };
+    QTRY_COMPARE(ended(), 1);
     QCOMPARE(value(QStringLiteral("Panel_Check")), QStringLiteral("richtig"));
     const QString rating = widget<Panel>(QStringLiteral("Panel_Bewertung_gri"))->caption();
     QCOMPARE(value(QStringLiteral("Panel_Bewertung_gri")), rating.trimmed());
@@ -371,8 +377,8 @@ void AccessibilityTest::aHeldCardSaysWhereItIs() {
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::LeftButton})
             QTest::mouseClick(window, button, {}, onCard);
         const mavu::board::Cell place44 = mavu::board::cellOfPlace(44);
-        const QPoint inPlace44(mavu::BoardGame::kGrid.ColumnX[place44.column] + 60,
-                               mavu::BoardGame::kGrid.RowY[place44.row] + 16);
+        const QPoint inPlace44(mavu::board::kGrid.columnLeft[place44.column] + 60,
+                               mavu::board::kGrid.rowTop[place44.row] + 16);
         QTest::mouseClick(window, Qt::LeftButton, {},
                           card->parentWidget()->mapTo(&main, inPlace44));
     } else {

@@ -92,9 +92,9 @@ void GameTest::aBlinkingCardHeldAcrossItsBlinkStaysInTheHand() {
     main.findChild<QAbstractButton*>(QStringLiteral("Button_StartBuchnamen"))->click();
     QVERIFY(host.program().section(1).running);
 
-    constexpr auto grid = mavu::BoardGame::kGrid;
-    const QPoint ownPlace(grid.ColumnX[3], grid.RowY[2]);   // place 45
-    const QPoint wrongPlace(grid.ColumnX[1], grid.RowY[3]); // place 46
+    constexpr auto grid = mavu::board::kGrid;
+    const QPoint ownPlace(grid.columnLeft[3], grid.rowTop[2]);   // place 45
+    const QPoint wrongPlace(grid.columnLeft[1], grid.rowTop[3]); // place 46
     const QPoint dealArea(480, 220);
     const QPoint grab(20, 10);
     auto* card = main.findChild<CardWidget*>(QStringLiteral("Image_45"));
@@ -159,7 +159,7 @@ namespace {
 // The top-left of place p's card, in board pixels.
 QPoint placeAt(int place) {
     const mavu::board::Cell cell = mavu::board::cellOfPlace(place);
-    return {mavu::BoardGame::kGrid.ColumnX[cell.column], mavu::BoardGame::kGrid.RowY[cell.row]};
+    return {mavu::board::kGrid.columnLeft[cell.column], mavu::board::kGrid.rowTop[cell.row]};
 }
 
 // A point in the middle of place p's square, in the main window.
@@ -177,7 +177,8 @@ void checkPerfectGreekGame(ProgramHost& host) {
     QVERIFY(!greek.running);
     QCOMPARE(greek.laid, 27);
     QCOMPARE(greek.errors, 0);
-    QCOMPARE(host.program().board().ratings(), 1);
+    // Rated once: a quarter of the start bonus of 50 went into it.
+    QCOMPARE(caption(host.mainWindow(), "Panel_BonusPunkte"), QStringLiteral("38"));
     QCOMPARE(caption(host.mainWindow(), "Panel_Abzahl_Cnt"), QStringLiteral("27"));
     QVERIFY(
         host.mainWindow().findChild<QWidget*>(QStringLiteral("Panel_Bewertung_gri"))->isVisible());

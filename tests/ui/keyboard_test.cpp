@@ -170,8 +170,8 @@ void KeyboardTest::aWholeGreekGameByKeys() {
         key(Qt::Key_Space); // picks it up; returns once it is dropped
         QVERIFY(!card->isHeldByKeyboard());
         QCOMPARE(game.card(card->book()).place, card->book());
-        QCOMPARE(card->pos(), QPoint(mavu::BoardGame::kGrid.ColumnX[1 + target % 3],
-                                     mavu::BoardGame::kGrid.RowY[1 + target / 3]));
+        QCOMPARE(card->pos(), QPoint(mavu::board::kGrid.columnLeft[1 + target % 3],
+                                     mavu::board::kGrid.rowTop[1 + target / 3]));
     }
     // The last laying ended the game: rated, with no error and no help use.
     const mavu::SectionState& greek = m_host->program().section(1);

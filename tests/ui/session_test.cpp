@@ -121,7 +121,10 @@ void SessionTest::playAGreekGameByKeys() {
         QTRY_COMPARE(game.card(book).place, book);
     }
     QTRY_VERIFY(!m_host->program().section(mavu::kGreekPage).running);
-    QCOMPARE(game.ratings(), 1);
+    // Rated once: shown, and a quarter of the start bonus of 50 went into it.
+    QTRY_VERIFY(widget(QStringLiteral("Panel_Bewertung_gri"))->isVisible());
+    QCOMPARE(widget<mavu::ui::Panel>(QStringLiteral("Panel_BonusPunkte"))->caption(),
+             QStringLiteral("38"));
 }
 
 void SessionTest::browseTheBookList() {
