@@ -36,9 +36,14 @@ inline constexpr std::string_view kHelpButtonCaption = "Hilfe /\nLernen";
 inline constexpr int kClientWidth = 868;
 inline constexpr int kClientHeight = 700;
 
+// The screens that belong to one subsystem alone, beside the ground's own.
+struct ProgramScreens {
+    CardScreen& cards;
+};
+
 class Program {
 public:
-    explicit Program(Platform platform);
+    Program(Platform platform, ProgramScreens screens);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 

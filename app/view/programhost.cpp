@@ -33,18 +33,15 @@ const QString kSecondWindows = QStringLiteral("TForm2 TForm3");
 } // namespace
 
 ProgramHost::ProgramHost() {
-    m_program =
-        std::make_unique<Program>(Platform{m_loop, m_screen, m_sound, m_random, m_calendar});
+    m_program = std::make_unique<Program>(Platform{m_loop, m_screen, m_sound, m_random, m_calendar},
+                                          ProgramScreens{m_cards});
     m_main.bind(*m_program);
     // The pages' contents, each built before it is first shown: the page in view
     // before the first frame, the others after it.
     QTabWidget* pages = m_main.pages();
     for (int index = 0; index < pages->count(); ++index) {
         QWidget* page = pages->widget(index);
-        m_screen.addLatePart(page->objectName(), [this, page, index] {
-            m_main.buildPage(index);
-            registerCards(m_screen, *page);
-        });
+        m_screen.addLatePart(page->objectName(), [this, index] { m_main.buildPage(index); });
     }
     QObject::connect(&m_main, &MainWindow::pageWanted, &m_main, [this, pages](int index) {
         m_screen.buildLatePart(pages->widget(index)->objectName());

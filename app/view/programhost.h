@@ -5,6 +5,7 @@
 #include "app/model/program.h"
 #include "app/view/mainwindow.h"
 #include "app/view/screenfit.h"
+#include "board/view/cardwidgets.h"
 #include "platform/view/qteventloop.h"
 #include "platform/view/qtplatform.h"
 #include "platform/view/widgetscreen.h"
@@ -61,6 +62,7 @@ private:
     MainWindow m_main;
     QtEventLoop m_loop;
     WidgetScreen m_screen{m_main};
+    CardWidgets m_cards{m_screen};
     QtSoundOutput m_sound;
     ClockSeededRandom m_random;
     SystemCalendar m_calendar;

@@ -61,6 +61,17 @@ constexpr ControlId placeLabel(int place) {
 
 inline constexpr int kPlaceCount = 66;
 
+// The cards of book 1 to 66: its book card "Image_01" … "Image_66" and its writer
+// card "I_Schreiber_01" … "I_Schreiber_66".
+inline constexpr ControlId kBookCardStem{"Image_"};
+inline constexpr ControlId kWriterCardStem{"I_Schreiber_"};
+constexpr ControlId bookCard(int book) {
+    return {kBookCardStem, book, 2};
+}
+constexpr ControlId writerCard(int book) {
+    return {kWriterCardStem, book, 2};
+}
+
 // Every control of this table, for the check that the window builds each once.
 inline std::vector<ControlId> all() {
     std::vector<ControlId> ids{kStartBooks,
@@ -91,8 +102,11 @@ inline std::vector<ControlId> all() {
                                kGreekDealPicture,
                                kGreekQuotationLastLine};
     ids.insert(ids.end(), kGreekQuotationLines.begin(), kGreekQuotationLines.end());
-    for (int place = 1; place <= kPlaceCount; ++place)
+    for (int place = 1; place <= kPlaceCount; ++place) {
         ids.push_back(placeLabel(place));
+        ids.push_back(bookCard(place));
+        ids.push_back(writerCard(place));
+    }
     return ids;
 }
 

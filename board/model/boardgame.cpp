@@ -70,9 +70,9 @@ std::string spokenCardName(int book, CardKind kind) {
     return "Schreiber: " + std::string(writerCardText(book));
 }
 
-BoardGame::BoardGame(Platform platform, PacedPause& pause, SoundEffects& sound,
-                     std::function<void()> showBackground)
-    : m_platform(platform), m_pause(pause), m_sound(sound),
+BoardGame::BoardGame(Platform platform, CardScreen& cardScreen, PacedPause& pause,
+                     SoundEffects& sound, std::function<void()> showBackground)
+    : m_platform(platform), m_cardScreen(cardScreen), m_pause(pause), m_sound(sound),
       m_showBackground(std::move(showBackground)), m_options(platform.screen) {
     m_heb.bonusPoints = kHebrewStartBonus;
     m_gri.bonusPoints = kGreekStartBonus;
@@ -110,14 +110,13 @@ void BoardGame::layAllBooks() {
 }
 
 void BoardGame::layBooksOnPlaces(int first, int last) {
-    Screen& screen = m_platform.screen;
     const int rows = first == 1 ? board::kHebrew.rows : board::kGreek.rows;
     int column = 1, row = 1;
     for (int n = first; n <= last; ++n) {
         showCard(n, CardKind::Book, true);
-        screen.moveCard(n, CardKind::Book, board::kGrid.columnLeft[column],
-                        board::kGrid.rowTop[row]);
-        screen.raiseCard(n, CardKind::Book);
+        m_cardScreen.moveCard(n, CardKind::Book, board::kGrid.columnLeft[column],
+                              board::kGrid.rowTop[row]);
+        m_cardScreen.raiseCard(n, CardKind::Book);
         setMovable(n, CardKind::Book, false);
         if (++column > board::kColumns) {
             column = 1;
@@ -188,7 +187,7 @@ void BoardGame::startGame(const SectionInfo& s, bool books) {
     m_platform.screen.say(std::to_string(s.size()) + " Karten ausgeteilt");
     m_platform.loop.setEnabled(s.clock, true);
     board.running = true;
-    screen.setCardsInPlay(s.first, s.last, books ? CardKind::Book : CardKind::Writer, true);
+    m_cardScreen.setCardsInPlay(s.first, s.last, books ? CardKind::Book : CardKind::Writer, true);
     if (books)
         m_platform.loop.setEnabled(TimerId::Blink, true);
 }
@@ -200,7 +199,7 @@ void BoardGame::stopGame(const SectionInfo& s, bool books) {
     screen.setCaption(startButton(books), startCaption(books));
     screen.setEnabled(startButton(!books), true);
     for (CardKind kind : {CardKind::Book, CardKind::Writer}) {
-        screen.setCardsInPlay(s.first, s.last, kind, false);
+        m_cardScreen.setCardsInPlay(s.first, s.last, kind, false);
         hideSectionCards(s, kind);
     }
     board.running = false;
@@ -219,7 +218,6 @@ void BoardGame::stopGame(const SectionInfo& s, bool books) {
 }
 
 void BoardGame::dealCards(const SectionInfo& s, bool books) {
-    Screen& screen = m_platform.screen;
     Random& random = m_platform.random;
     const CardKind kind = books ? CardKind::Book : CardKind::Writer;
     random.reseed();
@@ -238,7 +236,7 @@ void BoardGame::dealCards(const SectionInfo& s, bool books) {
             showCard(n, kind, true);
             const int x = board::kStackedLeft + random.r(board::kStackedLeftRange);
             const int y = board::kStackedTop + random.r(board::kStackedTopRange);
-            screen.moveCard(n, kind, x, y);
+            m_cardScreen.moveCard(n, kind, x, y);
             m_pause.pauseFor(timings::kStackedDealPauseMs);
             deal(n, x, y);
         }
@@ -256,7 +254,7 @@ void BoardGame::dealCards(const SectionInfo& s, bool books) {
             showCard(k, kind, true);
             const int left = board::kGrid.columnLeft[column] + board::kSideBySideShift;
             const int top = board::kGrid.rowTop[row] - row + (row == 1 ? 6 : 8);
-            screen.moveCard(k, kind, left, top);
+            m_cardScreen.moveCard(k, kind, left, top);
             deal(k, left, top);
             m_pause.pauseFor(timings::kSideBySideDealPauseMs);
             if (++row > board::kMaxRows) {
@@ -316,7 +314,7 @@ void BoardGame::cardPressed(int book, CardKind kind) {
     if (m_held)
         return;
     setCheckColour(kCheckPressed);
-    m_platform.screen.raiseCard(book, kind);
+    m_cardScreen.raiseCard(book, kind);
     // Only the cards of a running game move, and none while a deal is under way: a
     // game on the other board (started while this page was shown during its deal)
     // must not let a card be laid here behind a deal's back.
@@ -330,13 +328,13 @@ void BoardGame::pickUp(int n, CardKind kind) {
     m_held = HeldCard{n, kind, card.left, card.top, card.place, m_currentBook};
     // The book list opens at the card in the hand.
     m_currentBook = n;
-    m_platform.screen.holdCard(n, kind, holdTargets(n, kind));
+    m_cardScreen.holdCard(n, kind, holdTargets(n, kind));
 }
 
-Screen::HoldTargets BoardGame::holdTargets(int n, CardKind kind) const {
+CardScreen::HoldTargets BoardGame::holdTargets(int n, CardKind kind) const {
     const SectionInfo& s = active();
     const CardState& card = m_cards[static_cast<std::size_t>(n)];
-    Screen::HoldTargets targets;
+    CardScreen::HoldTargets targets;
     targets.pickedUp = spokenCardName(n, kind) + " aufgenommen";
     targets.dealAreaName = kDealArea;
     targets.start = -1;
@@ -370,18 +368,18 @@ void BoardGame::putBackQuietly() {
     const HeldCard held = *std::exchange(m_held, std::nullopt);
     // Put back, a card is not the last one laid: the book list stays where it was.
     m_currentBook = held.bookBefore;
-    m_platform.screen.letGoCard(held.book, held.kind);
+    m_cardScreen.letGoCard(held.book, held.kind);
     const CardState& card = m_cards[static_cast<std::size_t>(held.book)];
-    m_platform.screen.moveCard(held.book, held.kind, card.left, card.top);
+    m_cardScreen.moveCard(held.book, held.kind, card.left, card.top);
 }
 
-void BoardGame::drop(int book, CardKind kind, Screen::Point at) {
+void BoardGame::drop(int book, CardKind kind, board::Point at) {
     if (!m_held || m_held->book != book || m_held->kind != kind)
         return;
     // Out of the hand before anything is laid: the pauses of the check below let
     // the player take up the next card.
     m_held.reset();
-    m_platform.screen.letGoCard(book, kind);
+    m_cardScreen.letGoCard(book, kind);
     layCard(book, kind, at);
     const SectionInfo& s = active();
     SectionState& board = state(s);
@@ -390,7 +388,7 @@ void BoardGame::drop(int book, CardKind kind, Screen::Point at) {
         finishGame(s);
 }
 
-void BoardGame::layCard(int n, CardKind kind, Screen::Point at) {
+void BoardGame::layCard(int n, CardKind kind, board::Point at) {
     m_currentBook = n;
     CardState& card = m_cards[static_cast<std::size_t>(n)];
     const SectionInfo& s = active();
@@ -421,7 +419,7 @@ void BoardGame::layCard(int n, CardKind kind, Screen::Point at) {
         break;
     }
     board.laid += landed.laidChange;
-    m_platform.screen.moveCard(n, kind, landed.at.x, landed.at.y);
+    m_cardScreen.moveCard(n, kind, landed.at.x, landed.at.y);
     card.left = landed.at.x;
     card.top = landed.at.y;
     if (placeBefore > 0 && placeBefore != card.place)
@@ -506,7 +504,7 @@ void BoardGame::finishGame(const SectionInfo& s) {
     putBackQuietly();
     // Pressed now, the cards only show the press colour: the keyboard passes them by.
     for (CardKind kind : {CardKind::Book, CardKind::Writer})
-        m_platform.screen.setCardsInPlay(s.first, s.last, kind, false);
+        m_cardScreen.setCardsInPlay(s.first, s.last, kind, false);
     m_platform.loop.setEnabled(s.clock, false);
     m_sound.play(Sound::Fanfare);
     m_pause.pauseFor(timings::kFanfareFirstPauseMs);
@@ -674,12 +672,12 @@ std::string BoardGame::placeText(int place, bool inGame) const {
 
 void BoardGame::showCard(int book, CardKind kind, bool shown) {
     m_shown[static_cast<std::size_t>(kind)][static_cast<std::size_t>(book)] = shown;
-    m_platform.screen.setCardVisible(book, kind, shown);
+    m_cardScreen.setCardVisible(book, kind, shown);
 }
 
 void BoardGame::setMovable(int book, CardKind kind, bool movable) {
     m_movable[static_cast<std::size_t>(kind)][static_cast<std::size_t>(book)] = movable;
-    m_platform.screen.setCardMovable(book, kind, movable);
+    m_cardScreen.setCardMovable(book, kind, movable);
 }
 
 bool BoardGame::canPickUp(int book, CardKind kind) const {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "board/model/boardoptions.h"
+#include "board/model/cardscreen.h"
 #include "board/model/geometry.h"
 #include "board/model/sectionstate.h"
 #include "platform/model/pacedpause.h"
@@ -28,7 +29,7 @@ class BoardGame {
 public:
     // `showBackground` shows the window's background picture, as every start press
     // does in a window of normal size.
-    BoardGame(Platform platform, PacedPause& pause, SoundEffects& sound,
+    BoardGame(Platform platform, CardScreen& cardScreen, PacedPause& pause, SoundEffects& sound,
               std::function<void()> showBackground);
 
     // The page the main tab strip shows from now on: a board's, or another.
@@ -49,7 +50,7 @@ public:
     void cardPressed(int book, CardKind kind);
     // The held card let go with its top-left at `at`, in board pixels (negative off
     // the board): the drop rules place it, count it and judge it.
-    void drop(int book, CardKind kind, Screen::Point at);
+    void drop(int book, CardKind kind, board::Point at);
     // The held card goes back where it was; nothing counts.
     void putBack();
     void hebrewClockTick() { clockTick(board::kHebrew); }
@@ -107,9 +108,9 @@ private:
     // Takes the card out of the hand without laying it: it lies where it was.
     void putBackQuietly();
     // The drop rules for the card of book n let go at `at`.
-    void layCard(int n, CardKind kind, Screen::Point at);
+    void layCard(int n, CardKind kind, board::Point at);
     // Where the held card of book n may go with the place cursor.
-    Screen::HoldTargets holdTargets(int n, CardKind kind) const;
+    CardScreen::HoldTargets holdTargets(int n, CardKind kind) const;
     void judge(const board::SectionInfo& s, int book);
     void finishGame(const board::SectionInfo& s);
     void checkAtEnd(const board::SectionInfo& s);
@@ -130,6 +131,7 @@ private:
     void setMovable(int book, CardKind kind, bool movable);
 
     Platform m_platform;
+    CardScreen& m_cardScreen;
     PacedPause& m_pause;
     SoundEffects& m_sound;
     int m_page = board::kGreek.page; // the main tab strip's page; it opens on the Greek board

@@ -21,16 +21,16 @@ enum class Landing {
 
 // A card let go, and where it lay before.
 struct Drop {
-    Screen::Point at;      // its top-left corner as it was let go, in board pixels
-    Screen::Point from;    // where it lay when it was taken up
-    Screen::Point dealtAt; // where the deal put it
+    board::Point at;      // its top-left corner as it was let go, in board pixels
+    board::Point from;    // where it lay when it was taken up
+    board::Point dealtAt; // where the deal put it
     Mixing mixing = Mixing::SideBySide;
 };
 
 struct Landed {
     Landing landing = Landing::OffLimits;
     int place = 0;       // the place laid on, or the taken one; 0 for none
-    Screen::Point at;    // where the card lies now
+    board::Point at;     // where the card lies now
     int laidChange = 0;  // -1, 0 or +1 to the board's count of laid cards
     bool judged = false; // lies where the immediate check judges it
 };

@@ -34,18 +34,6 @@ bool inGroup(const WriterGroup& g, int book) {
     return false;
 }
 
-// The number formed by the last two characters, trailing blanks removed.
-int trailingNumber(std::string_view name) {
-    while (!name.empty() && name.back() == ' ')
-        name.remove_suffix(1);
-    if (name.size() < 2)
-        return 0;
-    const char a = name[name.size() - 2], b = name[name.size() - 1];
-    if (a < '0' || a > '9' || b < '0' || b > '9')
-        return 0;
-    return (a - '0') * 10 + (b - '0');
-}
-
 } // namespace
 
 Cell findPlace(int x, int y) {
@@ -68,22 +56,6 @@ bool sameWriter(int place, int book) {
         if (inGroup(g, place) && inGroup(g, book))
             return true;
     return false;
-}
-
-Binding bindByName(std::string_view name) {
-    Bound kind = Bound::None;
-    if (name.substr(0, 6) == "Image_")
-        kind = Bound::BookCard;
-    else if (name.substr(0, 11) == "I_Schreiber")
-        kind = Bound::WriterCard;
-    else if (name.substr(0, 6) == "Label_" && name.size() == 8)
-        kind = Bound::PlaceLabel;
-    if (kind == Bound::None)
-        return {};
-    const int n = trailingNumber(name);
-    if (n < 1 || n > 66)
-        return {};
-    return {kind, n};
 }
 
 } // namespace mavu::board

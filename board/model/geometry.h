@@ -8,7 +8,6 @@
 #include "platform/model/platform.h"
 
 #include <array>
-#include <string_view>
 
 namespace mavu::board {
 
@@ -57,6 +56,12 @@ inline constexpr int kStackedLeftRange = 245;
 inline constexpr int kStackedTop = 42;
 inline constexpr int kStackedTopRange = 405;
 inline constexpr int kSideBySideShift = 412;
+
+// A point in board pixels.
+struct Point {
+    int x = 0;
+    int y = 0;
+};
 
 struct SectionInfo {
     int page;
@@ -112,14 +117,5 @@ constexpr Cell cellOfPlace(int place) {
 constexpr int placeOf(const SectionInfo& s, int column, int row) {
     return (row - 1) * kColumns + column + s.offset;
 }
-
-// The widget binding by name: a book card "Image_NN", a writer card "I_SchreiberNN..."
-// ending in two digits, a place label "Label_NN" of exactly eight characters.
-enum class Bound { None, BookCard, WriterCard, PlaceLabel };
-struct Binding {
-    Bound kind = Bound::None;
-    int book = 0;
-};
-Binding bindByName(std::string_view name);
 
 } // namespace mavu::board

@@ -12,6 +12,9 @@ enum class Mixing { Stacked, SideBySide };
 // ("Am Ende Prüfen").
 enum class CheckMode { Immediately, AtEnd };
 
+// Each book has a card of each kind: its name and its writer's.
+enum class CardKind { Book, Writer };
+
 // The game state of one board. The Hebrew board and the Greek board each have one.
 struct SectionState {
     bool running = false;       // a game runs on this board

@@ -335,14 +335,4 @@ void buildBoard(QWidget* page, int index) {
     buildBoard(page, index == kHebrew.page ? kHebrew : kGreek);
 }
 
-void registerCards(WidgetScreen& screen, QWidget& within) {
-    for (CardWidget* c : within.findChildren<CardWidget*>()) {
-        const board::Binding b = board::bindByName(c->objectName().toStdString());
-        if (b.kind == board::Bound::BookCard)
-            screen.addCard(b.book, CardKind::Book, *c);
-        else if (b.kind == board::Bound::WriterCard)
-            screen.addCard(b.book, CardKind::Writer, *c);
-    }
-}
-
 } // namespace mavu::ui

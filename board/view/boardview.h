@@ -54,8 +54,4 @@ private:
 // lays them out.
 void buildBoard(QWidget* page, int index);
 
-// Hands the screen every card under a widget, bound to its book by its name as
-// the model knows it: Image_NN and I_Schreiber_NN.
-void registerCards(WidgetScreen& screen, QWidget& within);
-
 } // namespace mavu::ui

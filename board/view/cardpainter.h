@@ -2,6 +2,7 @@
 // device pixel ratio, so that they stay sharp on high-resolution screens.
 #pragma once
 
+#include "board/model/sectionstate.h"
 #include "platform/model/platform.h"
 
 #include <QImage>

@@ -5,6 +5,7 @@
 #include "catalogue/model/catalogue.h"
 #include "platform/view/accessibility.h"
 #include "platform/view/focusframe.h"
+#include "platform/view/widgets.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -45,9 +46,7 @@ CardWidget::~CardWidget() {
 }
 
 QString CardWidget::nameOf(int book, CardKind kind) {
-    return QStringLiteral("%1%2")
-        .arg(kind == CardKind::Book ? QStringLiteral("Image_") : QStringLiteral("I_Schreiber_"))
-        .arg(book, 2, 10, QLatin1Char('0'));
+    return controlName(board::control::card(book, kind));
 }
 
 void CardWidget::setMovable(bool movable) {
@@ -165,7 +164,7 @@ void CardWidget::keyPressEvent(QKeyEvent* e) {
     emit pressed(m_book, m_kind);
 }
 
-void CardWidget::hold(const Screen::HoldTargets& targets) {
+void CardWidget::hold(const CardScreen::HoldTargets& targets) {
     m_targets = targets;
     raise();
     // Pressed by the pointer, it stays in the pointer's hand until the release;
@@ -269,7 +268,7 @@ bool CardWidget::pressWhileHeld(QWidget* target, const QMouseEvent* e) {
     if (e->button() != Qt::LeftButton || geometry().contains(at)) {
         emit putBack();
     } else if (const int place = placeAt(at); place >= 0) {
-        const Screen::Point p = m_targets.places[static_cast<std::size_t>(place)];
+        const board::Point p = m_targets.places[static_cast<std::size_t>(place)];
         emit dropped(m_book, m_kind, {p.x, p.y});
     } else if (at.x() >= board::kDealAreaLeft) {
         emit dropped(m_book, m_kind, at);
@@ -286,7 +285,7 @@ int CardWidget::placeAt(QPoint at) const {
     const int width = count > 1 ? places[1].x - places[0].x : this->width();
     const int height = count > 3 ? places[3].y - places[0].y : this->height();
     for (int i = 0; i < count; ++i) {
-        const Screen::Point p = places[static_cast<std::size_t>(i)];
+        const board::Point p = places[static_cast<std::size_t>(i)];
         const int right =
             i % 3 < 2 && i + 1 < count ? places[static_cast<std::size_t>(i + 1)].x : p.x + width;
         const int bottom = i + 3 < count ? places[static_cast<std::size_t>(i + 3)].y : p.y + height;
@@ -326,7 +325,7 @@ void CardWidget::heldKey(QKeyEvent* e) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter: {
-        const Screen::Point at =
+        const board::Point at =
             inDealArea ? m_targets.dealArea : m_targets.places[static_cast<std::size_t>(m_cursor)];
         emit dropped(m_book, m_kind, {at.x, at.y});
         return;
@@ -349,9 +348,9 @@ void CardWidget::heldKey(QKeyEvent* e) {
 
 void CardWidget::showCursor(const QString& before) {
     const int places = static_cast<int>(m_targets.places.size());
-    const Screen::Point at = m_cursor == places
-                                 ? m_targets.dealArea
-                                 : m_targets.places[static_cast<std::size_t>(m_cursor)];
+    const board::Point at = m_cursor == places
+                                ? m_targets.dealArea
+                                : m_targets.places[static_cast<std::size_t>(m_cursor)];
     if (m_cardOnCursor) {
         move(at.x, at.y);
         raise();

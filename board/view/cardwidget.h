@@ -3,9 +3,8 @@
 // and, while the model holds it, lets the user move it and tells where it was let go.
 #pragma once
 
-#include "platform/model/platform.h"
+#include "board/model/cardscreen.h"
 #include "platform/view/aside.h"
-#include "platform/view/widgetscreen.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -16,7 +15,7 @@ class QFrame;
 
 namespace mavu::ui {
 
-class CardWidget : public QWidget, public CardControl {
+class CardWidget : public QWidget {
     Q_OBJECT
 public:
     // A child of its section's board frame, hidden until the model shows it.
@@ -26,7 +25,6 @@ public:
     // The name the model finds the card by: Image_NN or I_Schreiber_NN.
     static QString nameOf(int book, CardKind kind);
 
-    QWidget& cardWidget() override { return *this; }
     int book() const { return m_book; }
     CardKind kind() const { return m_kind; }
 
@@ -35,9 +33,10 @@ public:
     void prepare();
 
     // A card that is not movable takes no presses: they reach whatever lies behind it.
-    void setMovable(bool movable) override;
+    void setMovable(bool movable);
     bool isMovable() const { return m_movable; }
-    void setInPlay(bool inPlay) override;
+    // A card in play takes the keyboard focus.
+    void setInPlay(bool inPlay);
 
     // Held by the model. While the button that pressed the card is down, the card
     // follows the pointer once it has moved the drag distance, grabbed where it was
@@ -45,8 +44,8 @@ public:
     // that did not move it) a place cursor shows where it would go: the keys move
     // the cursor and drop it, and a click drops it on the place or into the deal
     // area clicked. Nothing waits: the card reports the drop or the put back.
-    void hold(const Screen::HoldTargets& targets) override;
-    void letGo() override;
+    void hold(const CardScreen::HoldTargets& targets);
+    void letGo();
     // Held and in the pointer's hand, the button that pressed it still down.
     bool isDragging() const { return m_hold == Hold::Pressed || m_hold == Hold::Dragging; }
     // Held with the place cursor, which the keys and clicks move.
@@ -100,7 +99,7 @@ private:
     // Held with the place cursor: the targets, the cursor (an index into the places;
     // one past them is the deal area), the place it came to the deal area from, and
     // the frame that shows it.
-    Screen::HoldTargets m_targets;
+    CardScreen::HoldTargets m_targets;
     int m_cursor = 0;
     int m_cursorBefore = 0;
     QFrame* m_cursorFrame = nullptr;

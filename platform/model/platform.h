@@ -99,8 +99,6 @@ struct Rgb {
 // not rest on telling colours apart: a verdict's tick or cross.
 enum class Mark { None, Tick, Cross };
 
-enum class CardKind { Book, Writer };
-
 enum class WindowState { Normal, Minimised, Maximised };
 
 // The controls of the windows, each named by its id in its subsystem's table.
@@ -143,42 +141,6 @@ public:
     // the end of a game with its rating, a task. A screen reader reads it out after
     // what it is reading, whatever has the focus.
     virtual void say(std::string_view text) = 0;
-
-    virtual void setCardVisible(int book, CardKind kind, bool visible) = 0;
-    virtual void setCardMovable(int book, CardKind kind, bool movable) = 0;
-    // The cards of one kind from firstBook to lastBook that a running game plays,
-    // from the end of its deal to the end of the game: while in play they take the
-    // keyboard focus one after another, in the order they lie in. A movable card
-    // out of play still takes the pointer's presses; the keyboard passes it by.
-    virtual void setCardsInPlay(int firstBook, int lastBook, CardKind kind, bool inPlay) = 0;
-    virtual void moveCard(int book, CardKind kind, int left, int top) = 0;
-    virtual void raiseCard(int book, CardKind kind) = 0;
-    struct Point {
-        int x = 0;
-        int y = 0;
-    };
-    // Where a held card may be put with the place cursor (by the keys or by a click):
-    // the places of its board in order, three to a row, the one the cursor starts on,
-    // and the card's dealt position in the deal area. With them what a screen reader
-    // says as the card is picked up and as the cursor comes to each place and to the
-    // deal area.
-    struct HoldTargets {
-        std::vector<Point> places;
-        int start = 0;
-        Point dealArea;
-        std::string pickedUp;
-        std::vector<std::string> placeNames;
-        std::string dealAreaName;
-    };
-    // The model holds the pressed card until it lets go of it (letGoCard). Meanwhile
-    // the user moves it: with the pointer while the button that pressed it stays
-    // down and has moved it, else with a place cursor over `targets`, moved by the
-    // keys or by a click. Nothing waits: the window layer answers with the model's
-    // drop or put back when the user lets go.
-    virtual void holdCard(int book, CardKind kind, const HoldTargets& targets) = 0;
-    // The model no longer holds the card (dropped, put back or taken out of the
-    // hand): it stops following the pointer or the cursor and stays where it is.
-    virtual void letGoCard(int book, CardKind kind) = 0;
 
     // Another window of the program (the book list "TForm2", the notes "TForm3"):
     // shown, and the call returns when the window has closed, by any means. The book

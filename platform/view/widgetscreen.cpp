@@ -34,11 +34,6 @@ void WidgetScreen::addWindow(QWidget* window) {
     m_absent.clear();
 }
 
-void WidgetScreen::addCard(int book, CardKind kind, CardControl& card) {
-    if (book >= 1 && book <= 66)
-        m_cards[kind == CardKind::Book ? 0 : 1][static_cast<std::size_t>(book)] = &card;
-}
-
 void WidgetScreen::addLatePart(const QString& name, std::function<void()> build) {
     m_lateParts.push_back({name, std::move(build)});
 }
@@ -84,12 +79,6 @@ void WidgetScreen::doWaiting() {
     }
 }
 
-CardControl* WidgetScreen::card(int book, CardKind kind) {
-    if (book < 1 || book > 66)
-        return nullptr;
-    return m_cards[kind == CardKind::Book ? 0 : 1][static_cast<std::size_t>(book)];
-}
-
 QWidget* WidgetScreen::lookUp(const QString& key) {
     if (auto it = m_found.constFind(key); it != m_found.cend() && *it)
         return *it;
@@ -126,6 +115,10 @@ QWidget* WidgetScreen::find(ControlId name) {
     return w;
 }
 
+QWidget* WidgetScreen::findBuilt(ControlId name) {
+    return lookUp(toQString(name.objectName()));
+}
+
 void WidgetScreen::missing(const QString& name) {
     // Every name the model uses must exist; a missing one is a fault of the layout.
     qWarning("mavu: no widget named %s", qPrintable(name));
@@ -147,23 +140,6 @@ void WidgetScreen::whenThere(ControlId name, std::function<void(QWidget*)> apply
                                  apply(w);
                              return w != nullptr;
                          }});
-}
-
-void WidgetScreen::whenThere(int book, CardKind kind, std::function<void(CardControl&)> apply) {
-    if (CardControl* c = card(book, kind)) {
-        apply(*c);
-        return;
-    }
-    if (book < 1 || book > 66 || !lateToBuild())
-        return;
-    m_waiting.push_back(
-        {QStringLiteral("%1_%2").arg(kind == CardKind::Book ? "Image" : "I_Schreiber").arg(book),
-         [this, book, kind, apply = std::move(apply)] {
-             CardControl* c = card(book, kind);
-             if (c)
-                 apply(*c);
-             return c != nullptr;
-         }});
 }
 
 void WidgetScreen::setVisible(ControlId name, bool visible) {
@@ -309,54 +285,6 @@ void WidgetScreen::announce(ControlId name) {
 
 void WidgetScreen::say(std::string_view text) {
     speak(&m_main.frameWidget(), toQString(text));
-}
-
-void WidgetScreen::setCardVisible(int book, CardKind kind, bool visible) {
-    whenThere(book, kind, [visible](CardControl& c) { c.cardWidget().setVisible(visible); });
-}
-
-void WidgetScreen::setCardMovable(int book, CardKind kind, bool movable) {
-    whenThere(book, kind, [movable](CardControl& c) { c.setMovable(movable); });
-}
-
-void WidgetScreen::setCardsInPlay(int firstBook, int lastBook, CardKind kind, bool inPlay) {
-    QList<QWidget*> playing;
-    for (int book = std::max(firstBook, 1); book <= std::min(lastBook, 66); ++book) {
-        whenThere(book, kind, [inPlay](CardControl& c) { c.setInPlay(inPlay); });
-        if (CardControl* c = card(book, kind))
-            playing.append(&c->cardWidget());
-    }
-    if (!inPlay)
-        return;
-    // Tab takes them column by column from the left, each from the top: in the
-    // order of the deal where they lie side by side, and in an order that tells
-    // nothing of the books where they lie stacked.
-    std::sort(playing.begin(), playing.end(), [](const QWidget* a, const QWidget* b) {
-        return std::pair(a->x(), a->y()) < std::pair(b->x(), b->y());
-    });
-    for (qsizetype i = 1; i < playing.size(); ++i)
-        QWidget::setTabOrder(playing[i - 1], playing[i]);
-}
-
-void WidgetScreen::moveCard(int book, CardKind kind, int left, int top) {
-    whenThere(book, kind, [left, top](CardControl& c) { c.cardWidget().move(left, top); });
-}
-
-void WidgetScreen::raiseCard(int book, CardKind kind) {
-    whenThere(book, kind, [](CardControl& c) { c.cardWidget().raise(); });
-}
-
-void WidgetScreen::holdCard(int book, CardKind kind, const HoldTargets& targets) {
-    CardControl* c = card(book, kind);
-    while (!c && buildNextLatePart())
-        c = card(book, kind);
-    if (c)
-        c->hold(targets);
-}
-
-void WidgetScreen::letGoCard(int book, CardKind kind) {
-    if (CardControl* c = card(book, kind))
-        c->letGo();
 }
 
 void WidgetScreen::showModal(ControlId name) {

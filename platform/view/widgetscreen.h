@@ -4,16 +4,13 @@
 #include "platform/model/platform.h"
 
 #include <QHash>
-#include <QSet>
-
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QWidget>
-#include <array>
+
 #include <functional>
 #include <vector>
-
-#include <QPoint>
 
 namespace mavu::ui {
 
@@ -28,23 +25,6 @@ public:
     virtual void keepBackgroundBehind() = 0;
     // While the input is off the window takes no clicks and no keys, and looks as ever.
     virtual void setInputEnabled(bool enabled) = 0;
-};
-
-// A card as the screen drives it: shown, moved, raised, and held for the user to move.
-// The boards register their cards; the screen knows no board.
-class CardControl {
-public:
-    virtual ~CardControl() = default;
-    virtual QWidget& cardWidget() = 0;
-    // A card that is not movable takes no presses.
-    virtual void setMovable(bool movable) = 0;
-    // A card in play takes the keyboard focus.
-    virtual void setInPlay(bool inPlay) = 0;
-    // Held by the model: follows the pointer while the button that pressed it is
-    // down, else a place cursor over `targets`, until the user lets go of it (which
-    // the card reports) or the model does (letGo).
-    virtual void hold(const Screen::HoldTargets& targets) = 0;
-    virtual void letGo() = 0;
 };
 
 class WidgetScreen : public Screen {
@@ -71,14 +51,6 @@ public:
     void announce(ControlId widget) override;
     void say(std::string_view text) override;
 
-    void setCardVisible(int book, CardKind kind, bool visible) override;
-    void setCardMovable(int book, CardKind kind, bool movable) override;
-    void setCardsInPlay(int firstBook, int lastBook, CardKind kind, bool inPlay) override;
-    void moveCard(int book, CardKind kind, int left, int top) override;
-    void raiseCard(int book, CardKind kind) override;
-    void holdCard(int book, CardKind kind, const HoldTargets& targets) override;
-    void letGoCard(int book, CardKind kind) override;
-
     void showModal(ControlId window) override;
     void closeWindow(ControlId window) override;
     void placeWindow(ControlId window, int dx, int dy) override;
@@ -92,8 +64,15 @@ public:
 
     // Another window whose widgets the model names (the book list, the notes).
     void addWindow(QWidget* window);
-    // The card of a book, of either kind, as the model names it by book and kind.
-    void addCard(int book, CardKind kind, CardControl& card);
+
+    // For the subsystems' own screens: does `apply` to the control now, or once a
+    // late part brings it, in the order asked with every other request.
+    void whenThere(ControlId name, std::function<void(QWidget*)> apply);
+    // The control of that name, late parts built until it is found: for what cannot
+    // wait. Null, with a warning, where no part brings it.
+    QWidget* find(ControlId name);
+    // The control of that name if it is built; nothing is built for it.
+    QWidget* findBuilt(ControlId name);
 
     // A part of the windows that is built when it is first needed rather than with
     // them: a page's contents, the second windows. What the first frame does not
@@ -125,12 +104,6 @@ private:
 
     // The control of that name if it exists now; nothing is built for it.
     QWidget* lookUp(const QString& name);
-    // The control of that name, late parts built until it is found.
-    QWidget* find(ControlId name);
-    CardControl* card(int book, CardKind kind);
-    // Does `apply` to the control or card now, or once a late part brings it.
-    void whenThere(ControlId name, std::function<void(QWidget*)> apply);
-    void whenThere(int book, CardKind kind, std::function<void(CardControl&)> apply);
     void build(std::vector<LatePart>::iterator part);
     void doWaiting();
     void missing(const QString& name);
@@ -138,8 +111,7 @@ private:
     MainFrame& m_main;
     QList<QPointer<QWidget>> m_windows;
     QHash<QString, QPointer<QWidget>> m_found;
-    QSet<QString> m_absent; // looked for in vain since the last window or part came
-    std::array<std::array<CardControl*, 67>, 2> m_cards{};
+    QSet<QString> m_absent;            // looked for in vain since the last window or part came
     std::vector<LatePart> m_lateParts; // not built yet
     std::vector<Waiting> m_waiting;
 };

@@ -73,23 +73,17 @@ TEST(BoardGeometry, SameWriterGroups) {
     EXPECT_FALSE(sameWriter(0, 0));
 }
 
-TEST(BoardGeometry, WidgetsBindByName) {
-    using board::Bound;
+TEST(BoardGeometry, CardsAndPlacesAreNamedByBook) {
+    namespace control = board::control;
     struct Case {
-        const char* name;
-        Bound kind;
-        int book;
+        ControlId id;
+        std::string_view name;
     };
     for (const Case& c :
-         {Case{"Image_01", Bound::BookCard, 1}, Case{"Image_66", Bound::BookCard, 66},
-          Case{"I_Schreiber_21", Bound::WriterCard, 21}, Case{"Label_40", Bound::PlaceLabel, 40},
-          Case{"Image_94", Bound::None, 0}, Case{"Image_BG91", Bound::None, 0},
-          Case{"Label_Minuten", Bound::None, 0}, Case{"Label_Autor", Bound::None, 0},
-          Case{"Label_00", Bound::None, 0}, Case{"Image8", Bound::None, 0}}) {
-        const board::Binding b = board::bindByName(c.name);
-        EXPECT_EQ(b.kind, c.kind) << c.name;
-        EXPECT_EQ(b.book, c.book) << c.name;
-    }
+         {Case{control::bookCard(1), "Image_01"}, Case{control::bookCard(66), "Image_66"},
+          Case{control::writerCard(21), "I_Schreiber_21"},
+          Case{control::placeLabel(40), "Label_40"}})
+        EXPECT_EQ(c.id.objectName(), c.name);
 }
 
 // --- A program on a board -----------------------------------------------------------

@@ -12,19 +12,19 @@ namespace {
 
 using board::Landing;
 
-constexpr Screen::Point kFromDealArea{500, 100};
-constexpr Screen::Point kFromPlace1{3, 11};
-constexpr Screen::Point kDealt{415, 49};
+constexpr board::Point kFromDealArea{500, 100};
+constexpr board::Point kFromPlace1{3, 11};
+constexpr board::Point kDealt{415, 49};
 
 struct LandCase {
     const char* what;
     bool hebrew;
-    Screen::Point at, from;
+    board::Point at, from;
     Mixing mixing;
     int takenPlace; // one place another card holds, 0 for none
     Landing landing;
     int place;
-    Screen::Point lies;
+    board::Point lies;
     int laidChange;
     bool judged;
 };

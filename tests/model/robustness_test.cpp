@@ -114,8 +114,8 @@ private:
         const int book = game().heldCard()->book;
         const CardKind kind = game().heldCard()->kind;
         const auto& grid = board::kGrid;
-        const Screen::HoldTargets& targets = t.screen.offered;
-        Screen::Point at;
+        const CardScreen::HoldTargets& targets = t.screen.offered;
+        board::Point at;
         switch (pick(6)) {
         case 0: // exactly onto a place of the board
             at = {grid.columnLeft[between(1, 3)], grid.rowTop[between(1, 13)]};

@@ -65,7 +65,7 @@ TEST_F(ScreenReader, AHeldCardSaysWhereTheCursorIs) {
     said();
     t.press(40);
     t.putBack();
-    const Screen::HoldTargets& keys = t.screen.offered;
+    const CardScreen::HoldTargets& keys = t.screen.offered;
     EXPECT_EQ(keys.pickedUp, "Matthäus aufgenommen");
     ASSERT_EQ(keys.placeNames.size(), keys.places.size());
     ASSERT_EQ(keys.placeNames.size(), 27u);

@@ -2,6 +2,7 @@
 // model asks of them, for tests to read back.
 #pragma once
 
+#include "board/model/cardscreen.h"
 #include "platform/model/platform.h"
 
 #include <deque>
@@ -40,7 +41,8 @@ struct CardState {
     int top = 0;
 };
 
-class RecordingScreen : public Screen {
+// The windows' controls and the boards' cards.
+class RecordingScreen : public Screen, public CardScreen {
 public:
     void setVisible(ControlId w, bool v) override { widget(w).visible = v; }
     void setEnabled(ControlId w, bool e) override { widget(w).enabled = e; }

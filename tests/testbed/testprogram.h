@@ -53,7 +53,7 @@ struct TestProgram {
     void dropOnOffered(int index) {
         const auto [book, kind] = *screen.held;
         const auto& places = screen.offered.places;
-        const Screen::Point at =
+        const board::Point at =
             places.at(static_cast<std::size_t>(index < 0 ? screen.offered.start : index));
         run([&] { program.board().drop(book, kind, at); });
     }
@@ -70,7 +70,7 @@ struct TestProgram {
     RecordingSound sound;
     SeededRandom random;
     FixedCalendar calendar;
-    Program program{Platform{clock, screen, sound, random, calendar}};
+    Program program{Platform{clock, screen, sound, random, calendar}, ProgramScreens{screen}};
 };
 
 } // namespace mavu::test

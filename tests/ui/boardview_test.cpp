@@ -503,7 +503,7 @@ void BoardViewTest::aLostReleaseAfterALayingClickKeepsNoLaterPress() {
     QSignalSpy otherPressed(other, &CardWidget::pressed);
     // Held with the place cursor (and on it, on place 40), laid by a press on place
     // 41, whose release is lost.
-    mavu::Screen::HoldTargets targets;
+    mavu::CardScreen::HoldTargets targets;
     targets.places = {{3, 11}, {135, 11}, {267, 11}};
     held->hold(targets);
     QVERIFY(held->isHeldByKeyboard());
