@@ -15,8 +15,14 @@
 
 namespace mavu {
 
-// Pages of the main tab strip PageControl1.
-enum Page : int { kHebrewPage = 0, kGreekPage = 1, kInformationPage = 2, kExercisePage = 3 };
+// Pages of the main tab strip PageControl1: the two boards first, where the boards
+// have them.
+enum Page : int {
+    kHebrewPage = board::kHebrew.page,
+    kGreekPage = board::kGreek.page,
+    kInformationPage = 2,
+    kExercisePage = 3
+};
 
 // Fixed texts of the main window.
 inline constexpr std::string_view kApplicationTitle = "MaVuII";

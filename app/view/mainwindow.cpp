@@ -4,7 +4,6 @@
 #include "app/model/programcontrols.h"
 #include "board/model/boardcontrols.h"
 #include "board/view/boardview.h"
-#include "board/view/cardwidget.h"
 #include "exercise/model/exercisecontrols.h"
 #include "exercise/view/exerciseview.h"
 #include "platform/view/accessibility.h"
@@ -566,31 +565,10 @@ void MainWindow::bind(Program& program) {
     connect(m_pages, &QTabWidget::currentChanged, this, [p](int index) { p->pageChosen(index); });
     connect(m_pages, &QTabWidget::currentChanged, this, &MainWindow::keepFocusInSight);
 
-    // The ordering game's controls below the tab strip.
-    BoardGame& game = program.board();
-    auto onClick = [this](const QString& name, auto handler) {
-        connect(m_client->findChild<QAbstractButton*>(name), &QAbstractButton::clicked, this,
-                handler);
-    };
-    onClick(controlName(board::control::kStartBooks), [&game] { game.startBooksPressed(); });
-    onClick(controlName(board::control::kStartWriters), [&game] { game.startWritersPressed(); });
-    onClick(controlName(board::control::kMixStacked),
-            [&game](bool on) { game.setMixing(on ? Mixing::Stacked : Mixing::SideBySide); });
-    onClick(controlName(board::control::kMixSideBySide),
-            [&game](bool on) { game.setMixing(on ? Mixing::SideBySide : Mixing::Stacked); });
-    onClick(controlName(board::control::kStopTime), [&game](bool on) { game.setStopTime(on); });
-    onClick(controlName(board::control::kRating), [&game](bool on) { game.setRating(on); });
-    onClick(controlName(board::control::kCheckImmediately), [&game](bool on) {
-        game.setCheckMode(on ? CheckMode::Immediately : CheckMode::AtEnd);
-    });
-    onClick(controlName(board::control::kCheckAtEnd), [&game](bool on) {
-        game.setCheckMode(on ? CheckMode::AtEnd : CheckMode::Immediately);
-    });
-
-    // The learning aids' controls below it.
-    LearningAids& aids = program.aids();
-    onClick(controlName(program::control::kHelpButton), [p] { p->helpPressed(); });
-    onClick("CheckBox_Hint_Allow", [&aids](bool on) { aids.setHintsAllowed(on); });
+    // The ordering game's controls below the tab strip, with the learning aids'.
+    bindBoardStrip(m_client, program.board(), program.aids());
+    connect(m_client->findChild<QAbstractButton*>(controlName(program::control::kHelpButton)),
+            &QAbstractButton::clicked, this, [p] { p->helpPressed(); });
 
     for (int index = 0; index < int(m_pageBuilt.size()); ++index)
         if (pageBuilt(index))
@@ -609,46 +587,9 @@ void MainWindow::bindPage(int index) {
 
     switch (index) {
     case kHebrewPage:
-    case kGreekPage: {
-        BoardGame& game = p->board();
-        for (CardWidget* card : page->findChildren<CardWidget*>()) {
-            connect(card, &CardWidget::pressed, this,
-                    [&game](int book, CardKind kind) { game.cardPressed(book, kind); });
-            connect(card, &CardWidget::dropped, this, [&game](int book, CardKind kind, QPoint at) {
-                game.drop(book, kind, {at.x(), at.y()});
-            });
-            connect(card, &CardWidget::putBack, this, [&game] { game.putBack(); });
-        }
-        // A click on a bare part of the board, on its pictures or its surround.
-        LearningAids& aids = p->aids();
-        auto onPictureClick = [this, page](const QString& name, auto handler) {
-            QWidget* control = page->findChild<QWidget*>(name);
-            connect(control->findChild<Clicks*>(QString(), Qt::FindDirectChildrenOnly),
-                    &Clicks::clicked, this, handler);
-        };
-        if (index == kHebrewPage) {
-            onPictureClick(controlName(board::control::kHebrewPlacesPicture),
-                           [&aids] { aids.hebrewPlacesPictureClicked(); });
-            onPictureClick(controlName(board::control::kHebrewDealPicture),
-                           [&aids] { aids.hebrewDealPictureClicked(); });
-            onPictureClick("Panel15", [&aids] { aids.hebrewSurroundClicked(); });
-            onPictureClick("GrB1", [&aids] { aids.hebrewFrameClicked(); });
-        } else {
-            onPictureClick(controlName(board::control::kGreekPlacesPicture),
-                           [&aids] { aids.greekPlacesPictureClicked(); });
-            onPictureClick(controlName(board::control::kGreekDealPicture),
-                           [&aids] { aids.greekDealPictureClicked(); });
-            onPictureClick("Label2", [&aids] { aids.greekSurroundClicked(); });
-            onPictureClick("GrB2", [&aids] { aids.greekFrameClicked(); });
-        }
-        // The place labels tell the learning aids where the pointer rests.
-        for (PlaceLabel* label : page->findChildren<PlaceLabel*>()) {
-            connect(label, &PlaceLabel::hovered, this,
-                    [&aids](int place) { aids.placeHovered(place); });
-            connect(label, &PlaceLabel::left, this, [&aids] { aids.placeLeft(); });
-        }
+    case kGreekPage:
+        bindBoard(page, index, p->board(), p->aids());
         break;
-    }
     case kInformationPage:
         on(page, controlName(reference::control::kReadingTabs), &QTabWidget::currentChanged,
            [p](int selected) { p->readingPageChosen(selected); });

@@ -143,7 +143,7 @@ void BoardGame::startPressed(bool books) {
     screen.setVisible(control::kGreekHelpNote, false);
     if (screen.mainWindowState() == WindowState::Normal && m_showBackground)
         m_showBackground();
-    if (m_dealLock || m_page > 1)
+    if (m_dealLock || !boardInView())
         return;
     m_writerMode = !books;
     const SectionInfo& s = active();
@@ -308,7 +308,7 @@ void BoardGame::cardPressed(int book, CardKind kind) {
     // Only a shown, movable card of the board in view can be pressed; a press on any
     // other falls through to what lies behind it.
     if (book < 1 || book > kBookCount || !canPickUp(book, kind) ||
-        board::sectionOfBook(book).page != active().page || m_page > board::kGreek.page)
+        board::sectionOfBook(book).page != active().page || !boardInView())
         return;
     // One card in the hand at a time: the window lets go of it before another is taken.
     if (m_held)
@@ -602,7 +602,7 @@ void BoardGame::showCheckMode(CheckMode mode) {
 void BoardGame::showActiveBoard() {
     Screen& screen = m_platform.screen;
     m_options.unlockMixingAndClock();
-    if (m_page > board::kGreek.page)
+    if (!boardInView())
         return;
     const SectionInfo& s = active();
     SectionState& board = state(s);

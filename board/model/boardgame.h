@@ -66,9 +66,12 @@ public:
     // the shared controls, each change acting as the user's own click would.
     void showActiveBoard();
 
-    SectionState& state(const board::SectionInfo& s) { return s.page == 0 ? m_heb : m_gri; }
-    const SectionState& state(int page) const { return page == 0 ? m_heb : m_gri; }
-    SectionState& state(int page) { return page == 0 ? m_heb : m_gri; }
+    // A board's state, by its section or its page.
+    SectionState& state(const board::SectionInfo& s) { return state(s.page); }
+    const SectionState& state(int page) const {
+        return page == board::kHebrew.page ? m_heb : m_gri;
+    }
+    SectionState& state(int page) { return page == board::kHebrew.page ? m_heb : m_gri; }
     const CardState& card(int book) const { return m_cards[static_cast<std::size_t>(book)]; }
     bool placeTaken(int place) const { return m_placeTaken[static_cast<std::size_t>(place)]; }
     bool writerMode() const { return m_writerMode; }
@@ -95,7 +98,9 @@ public:
     std::uint8_t warnAfter() const { return m_warnAfter; }
 
 private:
+    // The board whose page is shown (see sectionOfPage for the other pages).
     const board::SectionInfo& active() const { return board::sectionOfPage(m_page); }
+    bool boardInView() const { return m_page <= board::kGreek.page; }
     void startPressed(bool books);
     void startGame(const board::SectionInfo& s, bool books);
     void stopGame(const board::SectionInfo& s, bool books);

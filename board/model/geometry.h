@@ -90,7 +90,7 @@ inline constexpr SectionInfo kGreek{1,
 
 // The board of a page; pages that are no board count as the Greek one, as the blink does.
 constexpr const SectionInfo& sectionOfPage(int page) {
-    return page == 0 ? kHebrew : kGreek;
+    return page == kHebrew.page ? kHebrew : kGreek;
 }
 constexpr const SectionInfo& sectionOfBook(int book) {
     return book <= kHebrew.last ? kHebrew : kGreek;

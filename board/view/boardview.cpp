@@ -8,6 +8,7 @@
 #include "platform/view/widgets.h"
 #include "platform/view/widgetscreen.h"
 
+#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
@@ -106,6 +107,9 @@ struct Board {
     int lastBook;
     QColor numberColour;
 };
+
+// The "click" on the Greek board's deal area, which shows or hides its picture.
+constexpr const char* kGreekClickLabel = "Label2";
 
 const char* const kHebrewRowLines[] = {"PaG_Zl1", "PaG_Zl2",  "PaG_Zl3",  "PaG_Zl4",
                                        "PaG_Zl5", "PaG_Zl6",  "PaG_Zl7",  "PaG_Zl8",
@@ -282,8 +286,8 @@ void buildBoard(QWidget* page, const Board& b) {
     buildPlaceLabels(frame, b);
     if (b.page == kGreek.page) {
         buildQuotation(frame);
-        auto* click =
-            add<ClickLabel>(frame, "Label2", QRect(416, 490, 0, 0), QStringLiteral("click"));
+        auto* click = add<ClickLabel>(frame, kGreekClickLabel, QRect(416, 490, 0, 0),
+                                      QStringLiteral("click"));
         click->setFont(times(15));
         QPalette pal = click->palette();
         pal.setColor(QPalette::WindowText, kSilver);
@@ -333,6 +337,71 @@ BoardFrame::BoardFrame(QWidget* parent) : QGroupBox(parent) {
 
 void buildBoard(QWidget* page, int index) {
     buildBoard(page, index == kHebrew.page ? kHebrew : kGreek);
+}
+
+void bindBoard(QWidget* page, int index, BoardGame& game, LearningAids& aids) {
+    for (CardWidget* card : page->findChildren<CardWidget*>()) {
+        QObject::connect(card, &CardWidget::pressed, page,
+                         [&game](int book, CardKind kind) { game.cardPressed(book, kind); });
+        QObject::connect(card, &CardWidget::dropped, page,
+                         [&game](int book, CardKind kind, QPoint at) {
+                             game.drop(book, kind, {at.x(), at.y()});
+                         });
+        QObject::connect(card, &CardWidget::putBack, page, [&game] { game.putBack(); });
+    }
+    // A click on a bare part of the board, on its pictures or its surround.
+    auto onClick = [page](const QString& name, auto handler) {
+        QWidget* control = page->findChild<QWidget*>(name);
+        QObject::connect(control->findChild<Clicks*>(QString(), Qt::FindDirectChildrenOnly),
+                         &Clicks::clicked, page, handler);
+    };
+    if (index == kHebrew.page) {
+        onClick(controlName(board::control::kHebrewPlacesPicture),
+                [&aids] { aids.hebrewPlacesPictureClicked(); });
+        onClick(controlName(board::control::kHebrewDealPicture),
+                [&aids] { aids.hebrewDealPictureClicked(); });
+        onClick(kHebrew.surround, [&aids] { aids.hebrewSurroundClicked(); });
+        onClick(kHebrew.frame, [&aids] { aids.hebrewFrameClicked(); });
+    } else {
+        onClick(controlName(board::control::kGreekPlacesPicture),
+                [&aids] { aids.greekPlacesPictureClicked(); });
+        onClick(controlName(board::control::kGreekDealPicture),
+                [&aids] { aids.greekDealPictureClicked(); });
+        // The Greek board's surround is taken by its "click" label.
+        onClick(kGreekClickLabel, [&aids] { aids.greekSurroundClicked(); });
+        onClick(kGreek.frame, [&aids] { aids.greekFrameClicked(); });
+    }
+    // The place labels tell the learning aids where the pointer rests.
+    for (PlaceLabel* label : page->findChildren<PlaceLabel*>()) {
+        QObject::connect(label, &PlaceLabel::hovered, page,
+                         [&aids](int place) { aids.placeHovered(place); });
+        QObject::connect(label, &PlaceLabel::left, page, [&aids] { aids.placeLeft(); });
+    }
+}
+
+void bindBoardStrip(QWidget* strip, BoardGame& game, LearningAids& aids) {
+    namespace control = board::control;
+    auto onClick = [strip](ControlId name, auto handler) {
+        QObject::connect(strip->findChild<QAbstractButton*>(controlName(name)),
+                         &QAbstractButton::clicked, strip, handler);
+    };
+    onClick(control::kStartBooks, [&game] { game.startBooksPressed(); });
+    onClick(control::kStartWriters, [&game] { game.startWritersPressed(); });
+    onClick(control::kMixStacked,
+            [&game](bool on) { game.setMixing(on ? Mixing::Stacked : Mixing::SideBySide); });
+    onClick(control::kMixSideBySide,
+            [&game](bool on) { game.setMixing(on ? Mixing::SideBySide : Mixing::Stacked); });
+    onClick(control::kStopTime, [&game](bool on) { game.setStopTime(on); });
+    onClick(control::kRating, [&game](bool on) { game.setRating(on); });
+    onClick(control::kCheckImmediately, [&game](bool on) {
+        game.setCheckMode(on ? CheckMode::Immediately : CheckMode::AtEnd);
+    });
+    onClick(control::kCheckAtEnd, [&game](bool on) {
+        game.setCheckMode(on ? CheckMode::AtEnd : CheckMode::Immediately);
+    });
+    QObject::connect(strip->findChild<QAbstractButton*>(QStringLiteral("CheckBox_Hint_Allow")),
+                     &QAbstractButton::clicked, strip,
+                     [&aids](bool on) { aids.setHintsAllowed(on); });
 }
 
 } // namespace mavu::ui

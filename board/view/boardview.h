@@ -4,6 +4,8 @@
 // panels, and the 132 cards. Every control carries the name the model knows it by.
 #pragma once
 
+#include "board/model/boardgame.h"
+#include "board/model/learningaids.h"
 #include "platform/view/widgets.h"
 
 #include <QGroupBox>
@@ -53,5 +55,11 @@ private:
 // the Greek board on page 1. All cards start hidden and not movable; the model
 // lays them out.
 void buildBoard(QWidget* page, int index);
+// Binds a built board to the game and the learning aids: its cards, its place
+// labels, and the clicks on its pictures, its surround and its frame.
+void bindBoard(QWidget* page, int index, BoardGame& game, LearningAids& aids);
+// Binds the game's controls below the tab strip, which both boards share: the
+// start buttons, the options and "Hint on".
+void bindBoardStrip(QWidget* strip, BoardGame& game, LearningAids& aids);
 
 } // namespace mavu::ui
