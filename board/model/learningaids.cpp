@@ -26,7 +26,7 @@ void LearningAids::start(bool dealPicturesShown) {
     allToolTipsOff();
     m_hintCounted.fill(false);
     m_lastHintPlace = 0;
-    m_shown[kDeal91] = m_shown[kDeal92] = dealPicturesShown;
+    m_shown[kHebrewDeal] = m_shown[kGreekDeal] = dealPicturesShown;
 }
 
 void LearningAids::setToolTip(int place, bool on) {
@@ -92,7 +92,7 @@ void LearningAids::toggle(std::initializer_list<Picture> pictures) {
         bool& shown = m_shown[static_cast<std::size_t>(p)];
         shown = !shown;
         m_platform.screen.setVisible(kPictures[p], shown);
-        greek = greek || p == kPlaces95 || p == kDeal92;
+        greek = greek || p == kGreekPlaces || p == kGreekDeal;
     }
     if (greek)
         recolourGreekBoard();
@@ -100,7 +100,7 @@ void LearningAids::toggle(std::initializer_list<Picture> pictures) {
 
 void LearningAids::recolourGreekBoard() {
     Screen& screen = m_platform.screen;
-    const bool galaxy = m_shown[kPlaces95];
+    const bool galaxy = m_shown[kGreekPlaces];
     for (ControlId line : control::kGreekQuotationLines)
         screen.setTextColour(line, galaxy ? kCream : kNavy);
     screen.setTextColour(control::kGreekQuotationLastLine, galaxy ? kWhite : kBlue);

@@ -27,14 +27,14 @@ public:
     void setHintsAllowed(bool ticked);
 
     // The board pictures, frames and panels.
-    void hebrewPlacesPictureClicked() { toggle({kPlaces94}); }
-    void hebrewDealPictureClicked() { toggle({kDeal91}); }
-    void hebrewSurroundClicked() { toggle({kDeal91}); }
-    void hebrewFrameClicked() { toggle({kPlaces94, kDeal91}); }
-    void greekPlacesPictureClicked() { toggle({kPlaces95}); }
-    void greekDealPictureClicked() { toggle({kDeal92}); }
-    void greekSurroundClicked() { toggle({kDeal92}); }
-    void greekFrameClicked() { toggle({kPlaces95, kDeal92}); }
+    void hebrewPlacesPictureClicked() { toggle({kHebrewPlaces}); }
+    void hebrewDealPictureClicked() { toggle({kHebrewDeal}); }
+    void hebrewSurroundClicked() { toggle({kHebrewDeal}); }
+    void hebrewFrameClicked() { toggle({kHebrewPlaces, kHebrewDeal}); }
+    void greekPlacesPictureClicked() { toggle({kGreekPlaces}); }
+    void greekDealPictureClicked() { toggle({kGreekDeal}); }
+    void greekSurroundClicked() { toggle({kGreekDeal}); }
+    void greekFrameClicked() { toggle({kGreekPlaces, kGreekDeal}); }
 
     bool hintCounted(int place) const { return m_hintCounted[static_cast<std::size_t>(place)]; }
     int lastHintPlace() const { return m_lastHintPlace; }
@@ -42,7 +42,8 @@ public:
     bool hintAllowed() const { return m_hintAllowed; }
     bool pictureShown(int picture) const { return m_shown[static_cast<std::size_t>(picture)]; }
 
-    enum Picture { kPlaces94, kDeal91, kPlaces95, kDeal92, kPictureCount };
+    // The pictures under each board's places and under its deal area.
+    enum Picture { kHebrewPlaces, kHebrewDeal, kGreekPlaces, kGreekDeal, kPictureCount };
 
 private:
     void toggle(std::initializer_list<Picture> pictures);
