@@ -70,6 +70,10 @@ std::string spokenCardName(int book, CardKind kind) {
     return "Schreiber: " + std::string(writerCardText(book));
 }
 
+std::string spokenPlaceName(int place) {
+    return "Platz " + std::to_string(place);
+}
+
 BoardGame::BoardGame(Platform platform, CardScreen& cardScreen, PacedPause& pause,
                      SoundEffects& sound, std::function<void()> showBackground)
     : m_platform(platform), m_cardScreen(cardScreen), m_pause(pause), m_sound(sound),
@@ -346,7 +350,7 @@ CardScreen::HoldTargets BoardGame::holdTargets(int n, CardKind kind) const {
                 (targets.start < 0 && !m_placeTaken[static_cast<std::size_t>(q)]))
                 targets.start = static_cast<int>(targets.places.size());
             targets.places.push_back({board::kGrid.columnLeft[column], board::kGrid.rowTop[row]});
-            targets.placeNames.push_back("Platz " + std::to_string(q) + ", " + placeText(q, true));
+            targets.placeNames.push_back(spokenPlaceName(q) + ", " + placeText(q, true));
         }
     }
     targets.start = std::max(targets.start, 0);

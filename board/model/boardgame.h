@@ -24,6 +24,8 @@ namespace mavu {
 
 // A card as a screen reader names it: "Genesis", "Schreiber: Moses*".
 std::string spokenCardName(int book, CardKind kind);
+// A place as a screen reader names it: "Platz 12".
+std::string spokenPlaceName(int place);
 
 class BoardGame {
 public:

@@ -40,7 +40,8 @@ public:
 
 protected:
     QString name() const override {
-        return QStringLiteral("Platz %1").arg(static_cast<const PlaceLabel*>(widget())->place());
+        return QString::fromStdString(
+            spokenPlaceName(static_cast<const PlaceLabel*>(widget())->place()));
     }
     QString value() const override { return modelValueOf(widget()); }
 };
