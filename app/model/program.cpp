@@ -51,8 +51,7 @@ void Program::startUp() {
     m_firstPaintPending = false;
     screen.setClientSize(kClientWidth, kClientHeight);
     showFixedTexts();
-    stopTimer(TimerId::Blink);
-    stopTimer(TimerId::HintRest);
+    m_board.stopBlink();
     // The day rule is applied once, here: a run past midnight keeps its pictures.
     const bool bare = dealPicturesHiddenOn(m_platform.calendar.dayOfMonth());
     screen.setVisible(board::control::kHebrewDealPicture, !bare);
@@ -105,8 +104,7 @@ void Program::resetGames() {
 void Program::resetClocks() {
     // Both clocks stopped at nought, and not shown until "Zeit stoppen" is ticked.
     m_platform.screen.setVisible(board::control::kClock, false);
-    stopTimer(TimerId::HebrewClock);
-    stopTimer(TimerId::GreekClock);
+    m_board.stopClocks();
     SectionState& heb = m_board.state(kHebrewPage);
     SectionState& gri = m_board.state(kGreekPage);
     heb.seconds = heb.minutes = gri.seconds = gri.minutes = 0;
@@ -137,7 +135,7 @@ void Program::windowPainted() {
     // The start-up sound waits for a paint of the main window in the open: a first
     // paint under the book list does not count.
     if (m_firstPaintPending && !m_bookList.isOpen()) {
-        stopTimer(TimerId::HebrewClock);
+        m_board.stopHebrewClock();
         m_firstPaintPending = false;
         m_sound.play(Sound::StartUp);
     }
@@ -192,7 +190,7 @@ void Program::pageChosen(int selected) {
     switch (selected) {
     case kHebrewPage:
     case kGreekPage:
-        stopTimer(TimerId::Blink);
+        m_board.stopBlink();
         m_board.showActiveBoard();
         for (ControlId footer : {control::kInformationStrip, control::kExerciseStrip}) {
             screen.setVisible(footer, false);

@@ -100,7 +100,6 @@ private:
     void showPage(int page);
     void toggleBackground();
     void showBackground();
-    void stopTimer(TimerId id) { m_platform.loop.setEnabled(id, false); }
 
     Platform m_platform;
     PacedPause m_pause;

@@ -163,7 +163,7 @@ void BoardGame::startWritersPressed() {
 
 void BoardGame::startPressed(bool books) {
     Screen& screen = m_platform.screen;
-    m_platform.loop.setEnabled(TimerId::Blink, false);
+    stopBlink();
     screen.setVisible(control::kStopFirstNotice, false);
     screen.setVisible(control::kHebrewHelpNote, false);
     screen.setVisible(control::kGreekHelpNote, false);
@@ -308,6 +308,15 @@ void BoardGame::hideSectionCards(const SectionInfo& s, CardKind kind) {
 }
 
 // --- The game clocks -----------------------------------------------------------------
+
+void BoardGame::stopClocks() {
+    m_platform.loop.setEnabled(TimerId::HebrewClock, false);
+    m_platform.loop.setEnabled(TimerId::GreekClock, false);
+}
+
+void BoardGame::stopHebrewClock() {
+    m_platform.loop.setEnabled(TimerId::HebrewClock, false);
+}
 
 void BoardGame::clockTick(const SectionInfo& s) {
     SectionState& board = state(s);
@@ -538,6 +547,10 @@ void BoardGame::judge(const SectionInfo& s, int n) {
                           ", Fehler: " + std::to_string(state(s).errors));
 }
 
+void BoardGame::stopBlink() {
+    m_platform.loop.setEnabled(TimerId::Blink, false);
+}
+
 void BoardGame::blinkTick() {
     const SectionInfo& s = active();
     for (int i = s.first; i <= s.last; ++i) {
@@ -585,7 +598,7 @@ void BoardGame::finishGame(const SectionInfo& s) {
 }
 
 void BoardGame::checkAtEnd(const SectionInfo& s) {
-    m_platform.loop.setEnabled(TimerId::Blink, false);
+    stopBlink();
     SectionState& board = state(s);
     board.running = false;
     int errors = 0;

@@ -78,6 +78,11 @@ public:
     void hebrewClockTick() { clockTick(board::kHebrew); }
     void greekClockTick() { clockTick(board::kGreek); }
     void blinkTick();
+    // The program's start-up stops what ran from creation on, and a change of page
+    // the blink, which belongs to the board left behind.
+    void stopBlink();
+    void stopClocks();
+    void stopHebrewClock();
     void setMixing(Mixing mixing);
     void setStopTime(bool checked);
     void setRating(bool checked);

@@ -23,9 +23,7 @@ LearningAids::LearningAids(Platform platform, BoardGame& game)
     : m_platform(platform), m_game(game) {}
 
 void LearningAids::start(bool dealPicturesShown) {
-    allToolTipsOff();
-    m_hintCounted.fill(false);
-    m_lastHintPlace = 0;
+    resetHints();
     m_shown[kDeal91] = m_shown[kDeal92] = dealPicturesShown;
 }
 

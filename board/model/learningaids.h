@@ -15,8 +15,8 @@ class LearningAids {
 public:
     LearningAids(Platform platform, BoardGame& game);
 
-    // Start-up: every place tooltip off, nothing counted, the deal-area pictures
-    // as the day of the month has them.
+    // Start-up: every place tooltip off, nothing counted, no rest under way, the
+    // deal-area pictures as the day of the month has them.
     void start(bool dealPicturesShown);
 
     // Every press of "Start Bücher" that the game accepts.
