@@ -212,7 +212,7 @@ void BoardGame::startGame(const SectionInfo& s, bool books) {
     dealCards(s, books);
     m_dealLock = false;
     m_platform.screen.say(std::to_string(s.size()) + " Karten ausgeteilt");
-    m_platform.loop.setEnabled(s.clock, true);
+    m_platform.loop.setEnabled(clock(s), true);
     board.running = true;
     screen.setCardsInPlay(s.first, s.last, books ? CardKind::Book : CardKind::Writer, true);
     if (books)
@@ -230,7 +230,7 @@ void BoardGame::stopGame(const SectionInfo& s, bool books) {
         hideSectionCards(s, kind);
     }
     board.running = false;
-    m_platform.loop.setEnabled(s.clock, false);
+    m_platform.loop.setEnabled(clock(s), false);
     board.seconds = board.minutes = 0;
     showClock(0, 0);
     setCheckColour(kCheckStopped);
@@ -584,7 +584,7 @@ void BoardGame::finishGame(const SectionInfo& s) {
     // Pressed now, the cards only show the press colour: the keyboard passes them by.
     for (CardKind kind : {CardKind::Book, CardKind::Writer})
         m_platform.screen.setCardsInPlay(s.first, s.last, kind, false);
-    m_platform.loop.setEnabled(s.clock, false);
+    m_platform.loop.setEnabled(clock(s), false);
     m_sound.play(Sound::Fanfare);
     m_pause.pauseFor(timings::kFanfareFirstPauseMs);
     m_sound.play(Sound::Fanfare);

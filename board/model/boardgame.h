@@ -139,6 +139,9 @@ private:
     void dealCards(const board::SectionInfo& s, bool books);
     void hideWriterCards(int first, int last);
     void hideSectionCards(const board::SectionInfo& s, CardKind kind);
+    TimerId clock(const board::SectionInfo& s) const {
+        return s.page == board::kHebrew.page ? TimerId::HebrewClock : TimerId::GreekClock;
+    }
     void clockTick(const board::SectionInfo& s);
     void showClock(std::uint16_t seconds, std::uint16_t minutes);
     void pickUp(int book, CardKind kind);
