@@ -4,17 +4,19 @@
 #pragma once
 
 #include "platform/model/controlid.h"
+#include "platform/model/timername.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace mavu {
 
-// Every timer of the program, by its role. Timers due at the same moment tick in
-// this order.
+// Every timer of the program, by its role.
 enum class TimerId {
     HebrewClock, // game clock of the Hebrew board
     GreekClock,  // game clock of the Greek board
@@ -26,19 +28,35 @@ enum class TimerId {
 };
 inline constexpr int kTimerCount = 7;
 
-// The event loop of the GUI thread with the program's timers. A timer keeps its
-// interval and enabled state; the loop calls the tick handler for each tick.
+// A timer that the event loop made for the one who owns it. While it is enabled the
+// loop calls its tick once an interval; timers due at the same moment tick in the
+// order their countdowns started.
+class Timer {
+public:
+    virtual ~Timer() = default;
+
+    // Setting the interval the timer already has changes nothing; another interval
+    // restarts a running countdown. A timer with interval 0 never ticks.
+    virtual void setInterval(int ms) = 0;
+    virtual int interval() const = 0;
+    // Enabling a running timer changes nothing; enabling a stopped one starts its countdown.
+    virtual void setEnabled(bool enabled) = 0;
+    virtual bool isEnabled() const = 0;
+};
+
+// The event loop of the GUI thread, and the timers on it.
 class EventLoop {
 public:
     virtual ~EventLoop() = default;
 
-    virtual void setTickHandler(std::function<void(TimerId)> handler) = 0;
+    // A new timer, stopped, with interval 0, that calls `tick` at every tick. Its name
+    // is its own in the whole program: a second timer of the same name is refused.
+    // The timer goes before the loop does.
+    virtual std::unique_ptr<Timer> makeTimer(TimerName name, std::function<void()> tick) = 0;
 
-    // Setting the interval a timer already has changes nothing; another interval
-    // restarts a running countdown. A timer with interval 0 never ticks.
+    virtual void setTickHandler(std::function<void(TimerId)> handler) = 0;
     virtual void setInterval(TimerId id, int ms) = 0;
     virtual int interval(TimerId id) const = 0;
-    // Enabling a running timer changes nothing; enabling a stopped one starts its countdown.
     virtual void setEnabled(TimerId id, bool enabled) = 0;
     virtual bool isEnabled(TimerId id) const = 0;
 
@@ -48,6 +66,48 @@ public:
 
     // Asks the program to end once no handler is running any more.
     virtual void requestEnd() = 0;
+};
+
+// The timers by their ids, made on a loop when they are first set and called through
+// one handler, until each subsystem makes its own.
+class TimerIds {
+public:
+    explicit TimerIds(EventLoop& loop) : m_loop(loop) {}
+
+    void setTickHandler(std::function<void(TimerId)> handler) { m_onTick = std::move(handler); }
+    void setInterval(TimerId id, int ms) { timer(id).setInterval(ms); }
+    int interval(TimerId id) const {
+        const auto& t = m_timers[index(id)];
+        return t ? t->interval() : 0;
+    }
+    void setEnabled(TimerId id, bool enabled) { timer(id).setEnabled(enabled); }
+    bool isEnabled(TimerId id) const {
+        const auto& t = m_timers[index(id)];
+        return t && t->isEnabled();
+    }
+    static TimerName name(TimerId id) {
+        constexpr std::array kNames{TimerName{"HebrewClock"}, TimerName{"GreekClock"},
+                                    TimerName{"Blink"},       TimerName{"HintRest"},
+                                    TimerName{"StopWatch"},   TimerName{"Pause"},
+                                    TimerName{"Ticker"}};
+        return kNames[index(id)];
+    }
+
+private:
+    static std::size_t index(TimerId id) { return static_cast<std::size_t>(id); }
+    Timer& timer(TimerId id) {
+        auto& t = m_timers[index(id)];
+        if (!t)
+            t = m_loop.makeTimer(name(id), [this, id] {
+                if (m_onTick)
+                    m_onTick(id);
+            });
+        return *t;
+    }
+
+    EventLoop& m_loop;
+    std::function<void(TimerId)> m_onTick;
+    std::array<std::unique_ptr<Timer>, kTimerCount> m_timers;
 };
 
 // The program's sounds, by what each tells the player. Each has a sound file of its
