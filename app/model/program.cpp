@@ -265,8 +265,7 @@ void Program::endChosen() {
 void Program::onTick(TimerId id) {
     switch (id) {
     case TimerId::Pause:
-        m_pause.pauseTick();
-        break;
+        break; // the pause takes its own ticks
     case TimerId::HebrewClock:
         m_board.hebrewClockTick();
         break;

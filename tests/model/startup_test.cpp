@@ -52,7 +52,7 @@ TEST(StartUp, OnlyThePauseTimerRunsAfterCreation) {
     for (TimerId id : {TimerId::HebrewClock, TimerId::GreekClock, TimerId::Blink, TimerId::HintRest,
                        TimerId::StopWatch, TimerId::Ticker})
         EXPECT_FALSE(t.clock.isEnabled(id)) << static_cast<int>(id);
-    EXPECT_TRUE(t.clock.isEnabled(TimerId::Pause));
+    EXPECT_TRUE(t.clock.isEnabled(timer::kPause));
     EXPECT_EQ(t.clock.interval(TimerId::Blink), timings::kBlinkMs);
     EXPECT_EQ(t.clock.interval(TimerId::HintRest), timings::kHintRestMs);
 }
