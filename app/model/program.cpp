@@ -36,10 +36,9 @@ Program::Program(Platform platform)
     loop.setInterval(TimerId::GreekClock, timings::kGameClockMs);
     loop.setInterval(TimerId::Blink, timings::kBlinkMs);
     loop.setInterval(TimerId::HintRest, timings::kHintRestMs);
-    loop.setInterval(TimerId::StopWatch, timings::kStopWatchMs);
     loop.setInterval(TimerId::Ticker, timings::kListTickerMs);
-    for (TimerId id : {TimerId::HebrewClock, TimerId::GreekClock, TimerId::Blink, TimerId::HintRest,
-                       TimerId::StopWatch})
+    for (TimerId id :
+         {TimerId::HebrewClock, TimerId::GreekClock, TimerId::Blink, TimerId::HintRest})
         loop.setEnabled(id, true);
     m_pause.start();
 }
@@ -265,7 +264,8 @@ void Program::endChosen() {
 void Program::onTick(TimerId id) {
     switch (id) {
     case TimerId::Pause:
-        break; // the pause takes its own ticks
+    case TimerId::StopWatch:
+        break; // they take their own ticks
     case TimerId::HebrewClock:
         m_board.hebrewClockTick();
         break;
@@ -280,9 +280,6 @@ void Program::onTick(TimerId id) {
         break;
     case TimerId::Ticker:
         m_bookList.tickerTick();
-        break;
-    case TimerId::StopWatch:
-        m_exercise.stopWatchTick();
         break;
     }
 }

@@ -1,5 +1,6 @@
 // The program's start-up on the test bed: creation, first paint, the frame's clicks
 // and the end.
+#include "exercise/model/exercisetimers.h"
 #include "platform/model/timings.h"
 #include "tests/testbed/testprogram.h"
 
@@ -50,8 +51,9 @@ TEST(StartUp, OnlyThePauseTimerRunsAfterCreation) {
     TestProgram t;
     t.program.startUp();
     for (TimerId id : {TimerId::HebrewClock, TimerId::GreekClock, TimerId::Blink, TimerId::HintRest,
-                       TimerId::StopWatch, TimerId::Ticker})
+                       TimerId::Ticker})
         EXPECT_FALSE(t.clock.isEnabled(id)) << static_cast<int>(id);
+    EXPECT_FALSE(t.clock.isEnabled(exercise::timer::kStopWatch));
     EXPECT_TRUE(t.clock.isEnabled(timer::kPause));
     EXPECT_EQ(t.clock.interval(TimerId::Blink), timings::kBlinkMs);
     EXPECT_EQ(t.clock.interval(TimerId::HintRest), timings::kHintRestMs);
