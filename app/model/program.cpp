@@ -36,7 +36,6 @@ Program::Program(Platform platform)
     loop.setInterval(TimerId::GreekClock, timings::kGameClockMs);
     loop.setInterval(TimerId::Blink, timings::kBlinkMs);
     loop.setInterval(TimerId::HintRest, timings::kHintRestMs);
-    loop.setInterval(TimerId::Ticker, timings::kListTickerMs);
     for (TimerId id :
          {TimerId::HebrewClock, TimerId::GreekClock, TimerId::Blink, TimerId::HintRest})
         loop.setEnabled(id, true);
@@ -265,6 +264,7 @@ void Program::onTick(TimerId id) {
     switch (id) {
     case TimerId::Pause:
     case TimerId::StopWatch:
+    case TimerId::Ticker:
         break; // they take their own ticks
     case TimerId::HebrewClock:
         m_board.hebrewClockTick();
@@ -277,9 +277,6 @@ void Program::onTick(TimerId id) {
         break;
     case TimerId::HintRest:
         m_aids.hintRestTick();
-        break;
-    case TimerId::Ticker:
-        m_bookList.tickerTick();
         break;
     }
 }

@@ -2,6 +2,7 @@
 // and the end.
 #include "exercise/model/exercisetimers.h"
 #include "platform/model/timings.h"
+#include "reference/model/referencetimers.h"
 #include "tests/testbed/testprogram.h"
 
 #include <gtest/gtest.h>
@@ -50,10 +51,11 @@ TEST(StartUp, TheFrameStandsAsLaidOut) {
 TEST(StartUp, OnlyThePauseTimerRunsAfterCreation) {
     TestProgram t;
     t.program.startUp();
-    for (TimerId id : {TimerId::HebrewClock, TimerId::GreekClock, TimerId::Blink, TimerId::HintRest,
-                       TimerId::Ticker})
+    for (TimerId id :
+         {TimerId::HebrewClock, TimerId::GreekClock, TimerId::Blink, TimerId::HintRest})
         EXPECT_FALSE(t.clock.isEnabled(id)) << static_cast<int>(id);
     EXPECT_FALSE(t.clock.isEnabled(exercise::timer::kStopWatch));
+    EXPECT_FALSE(t.clock.isEnabled(reference::timer::kTicker));
     EXPECT_TRUE(t.clock.isEnabled(timer::kPause));
     EXPECT_EQ(t.clock.interval(TimerId::Blink), timings::kBlinkMs);
     EXPECT_EQ(t.clock.interval(TimerId::HintRest), timings::kHintRestMs);
