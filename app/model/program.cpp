@@ -5,7 +5,6 @@
 #include "catalogue/model/catalogue.h"
 #include "catalogue/model/notestext.h"
 #include "exercise/model/exercisecontrols.h"
-#include "platform/model/timings.h"
 #include "reference/model/referencecontrols.h"
 
 #include <string>
@@ -29,16 +28,6 @@ Program::Program(Platform platform)
       m_exercise(platform, m_pause, m_sound, [this] { showBackground(); }),
       m_reading(platform.screen) {
     m_board.setHintReset([this] { m_aids.resetHints(); });
-    EventLoop& loop = m_platform.loop;
-    loop.setTickHandler([this](TimerId id) { onTick(id); });
-    // The timers as the window was laid out: all enabled until creation stops them.
-    loop.setInterval(TimerId::HebrewClock, timings::kGameClockMs);
-    loop.setInterval(TimerId::GreekClock, timings::kGameClockMs);
-    loop.setInterval(TimerId::Blink, timings::kBlinkMs);
-    loop.setInterval(TimerId::HintRest, timings::kHintRestMs);
-    for (TimerId id :
-         {TimerId::HebrewClock, TimerId::GreekClock, TimerId::Blink, TimerId::HintRest})
-        loop.setEnabled(id, true);
     m_pause.start();
 }
 
@@ -258,27 +247,6 @@ void Program::endChosen() {
     if (m_notesOpen)
         m_platform.screen.closeWindow(reference::control::kNotesWindow);
     m_platform.loop.requestEnd();
-}
-
-void Program::onTick(TimerId id) {
-    switch (id) {
-    case TimerId::Pause:
-    case TimerId::StopWatch:
-    case TimerId::Ticker:
-        break; // they take their own ticks
-    case TimerId::HebrewClock:
-        m_board.hebrewClockTick();
-        break;
-    case TimerId::GreekClock:
-        m_board.greekClockTick();
-        break;
-    case TimerId::Blink:
-        m_board.blinkTick();
-        break;
-    case TimerId::HintRest:
-        m_aids.hintRestTick();
-        break;
-    }
 }
 
 } // namespace mavu

@@ -71,9 +71,6 @@ public:
     // The user has selected another reading page on the information tab.
     void readingPageChosen(int selected);
 
-    // One tick of any of the program's timers.
-    void onTick(TimerId id);
-
     PacedPause& pause() { return m_pause; }
     SoundEffects& sound() { return m_sound; }
     BoardGame& board() { return m_board; }

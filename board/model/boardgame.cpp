@@ -1,6 +1,7 @@
 #include "board/model/boardgame.h"
 
 #include "board/model/boardcontrols.h"
+#include "board/model/boardtimers.h"
 #include "catalogue/model/catalogue.h"
 #include "platform/model/colours.h"
 #include "platform/model/digits.h"
@@ -89,7 +90,18 @@ std::string spokenCardName(int book, CardKind kind) {
 BoardGame::BoardGame(Platform platform, PacedPause& pause, SoundEffects& sound, const int& page,
                      std::function<void()> showBackground)
     : m_platform(platform), m_pause(pause), m_sound(sound), m_page(page),
-      m_showBackground(std::move(showBackground)) {
+      m_showBackground(std::move(showBackground)),
+      m_hebrewClock(
+          platform.loop.makeTimer(board::timer::kHebrewClock, [this] { hebrewClockTick(); })),
+      m_greekClock(
+          platform.loop.makeTimer(board::timer::kGreekClock, [this] { greekClockTick(); })),
+      m_blink(platform.loop.makeTimer(board::timer::kBlink, [this] { blinkTick(); })) {
+    // As the window was laid out: running until the start-up stops them.
+    m_hebrewClock->setInterval(timings::kGameClockMs);
+    m_greekClock->setInterval(timings::kGameClockMs);
+    m_blink->setInterval(timings::kBlinkMs);
+    for (Timer* timer : {m_hebrewClock.get(), m_greekClock.get(), m_blink.get()})
+        timer->setEnabled(true);
     m_heb.bonusPoints = kHebrewStartBonus;
     m_gri.bonusPoints = kGreekStartBonus;
 }
@@ -212,11 +224,11 @@ void BoardGame::startGame(const SectionInfo& s, bool books) {
     dealCards(s, books);
     m_dealLock = false;
     m_platform.screen.say(std::to_string(s.size()) + " Karten ausgeteilt");
-    m_platform.loop.setEnabled(clock(s), true);
+    clock(s).setEnabled(true);
     board.running = true;
     screen.setCardsInPlay(s.first, s.last, books ? CardKind::Book : CardKind::Writer, true);
     if (books)
-        m_platform.loop.setEnabled(TimerId::Blink, true);
+        m_blink->setEnabled(true);
 }
 
 void BoardGame::stopGame(const SectionInfo& s, bool books) {
@@ -230,7 +242,7 @@ void BoardGame::stopGame(const SectionInfo& s, bool books) {
         hideSectionCards(s, kind);
     }
     board.running = false;
-    m_platform.loop.setEnabled(clock(s), false);
+    clock(s).setEnabled(false);
     board.seconds = board.minutes = 0;
     showClock(0, 0);
     setCheckColour(kCheckStopped);
@@ -310,12 +322,12 @@ void BoardGame::hideSectionCards(const SectionInfo& s, CardKind kind) {
 // --- The game clocks -----------------------------------------------------------------
 
 void BoardGame::stopClocks() {
-    m_platform.loop.setEnabled(TimerId::HebrewClock, false);
-    m_platform.loop.setEnabled(TimerId::GreekClock, false);
+    m_hebrewClock->setEnabled(false);
+    m_greekClock->setEnabled(false);
 }
 
 void BoardGame::stopHebrewClock() {
-    m_platform.loop.setEnabled(TimerId::HebrewClock, false);
+    m_hebrewClock->setEnabled(false);
 }
 
 void BoardGame::clockTick(const SectionInfo& s) {
@@ -548,7 +560,7 @@ void BoardGame::judge(const SectionInfo& s, int n) {
 }
 
 void BoardGame::stopBlink() {
-    m_platform.loop.setEnabled(TimerId::Blink, false);
+    m_blink->setEnabled(false);
 }
 
 void BoardGame::blinkTick() {
@@ -584,7 +596,7 @@ void BoardGame::finishGame(const SectionInfo& s) {
     // Pressed now, the cards only show the press colour: the keyboard passes them by.
     for (CardKind kind : {CardKind::Book, CardKind::Writer})
         m_platform.screen.setCardsInPlay(s.first, s.last, kind, false);
-    m_platform.loop.setEnabled(clock(s), false);
+    clock(s).setEnabled(false);
     m_sound.play(Sound::Fanfare);
     m_pause.pauseFor(timings::kFanfareFirstPauseMs);
     m_sound.play(Sound::Fanfare);

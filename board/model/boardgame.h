@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,9 @@ public:
     // background picture, as every start press does in a window of normal size.
     BoardGame(Platform platform, PacedPause& pause, SoundEffects& sound, const int& page,
               std::function<void()> showBackground);
+    // Its timers call back into it: it stays where it was made.
+    BoardGame(const BoardGame&) = delete;
+    BoardGame& operator=(const BoardGame&) = delete;
 
     // Start-up, in the main window's creation order.
     void bindCards();    // all 132 cards hidden, the place tooltips off
@@ -139,8 +143,8 @@ private:
     void dealCards(const board::SectionInfo& s, bool books);
     void hideWriterCards(int first, int last);
     void hideSectionCards(const board::SectionInfo& s, CardKind kind);
-    TimerId clock(const board::SectionInfo& s) const {
-        return s.page == board::kHebrew.page ? TimerId::HebrewClock : TimerId::GreekClock;
+    Timer& clock(const board::SectionInfo& s) {
+        return s.page == board::kHebrew.page ? *m_hebrewClock : *m_greekClock;
     }
     void clockTick(const board::SectionInfo& s);
     void showClock(std::uint16_t seconds, std::uint16_t minutes);
@@ -175,6 +179,9 @@ private:
     const int& m_page;
     std::function<void()> m_showBackground;
     std::function<void()> m_hintReset;
+    std::unique_ptr<Timer> m_hebrewClock;
+    std::unique_ptr<Timer> m_greekClock;
+    std::unique_ptr<Timer> m_blink;
 
     SectionState m_heb;                  // Section_heb
     SectionState m_gri;                  // Section_gri

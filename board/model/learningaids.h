@@ -7,6 +7,7 @@
 #include "platform/model/platform.h"
 
 #include <array>
+#include <memory>
 #include <string_view>
 
 namespace mavu {
@@ -14,6 +15,9 @@ namespace mavu {
 class LearningAids {
 public:
     LearningAids(Platform platform, BoardGame& game);
+    // Its timer calls back into it: it stays where it was made.
+    LearningAids(const LearningAids&) = delete;
+    LearningAids& operator=(const LearningAids&) = delete;
 
     // Start-up: every place tooltip off, nothing counted, no rest under way, the
     // deal-area pictures as the day of the month has them.
@@ -52,6 +56,7 @@ private:
 
     Platform m_platform;
     BoardGame& m_game;
+    std::unique_ptr<Timer> m_hintRest;
     PerBook<bool> m_hintCounted{}; // HintCounted, by place
     PerBook<bool> m_toolTipOn{};
     int m_lastHintPlace = 0;   // LastHintPlace
