@@ -6,7 +6,6 @@
 #include "platform/model/controlid.h"
 #include "platform/model/timername.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,18 +14,6 @@
 #include <vector>
 
 namespace mavu {
-
-// Every timer of the program, by its role.
-enum class TimerId {
-    HebrewClock, // game clock of the Hebrew board
-    GreekClock,  // game clock of the Greek board
-    Blink,       // blink of wrongly laid book cards
-    HintRest,    // one-shot: a place tooltip rested on
-    StopWatch,   // stop-watch of an exercise task
-    Pause,       // the paced pause
-    Ticker,      // ticker of the book list window
-};
-inline constexpr int kTimerCount = 7;
 
 // A timer that the event loop made for the one who owns it. While it is enabled the
 // loop calls its tick once an interval; timers due at the same moment tick in the
@@ -49,16 +36,11 @@ class EventLoop {
 public:
     virtual ~EventLoop() = default;
 
-    // A new timer, stopped, with interval 0, that calls `tick` at every tick. Its name
-    // is its own in the whole program: a second timer of the same name is refused.
-    // The timer goes before the loop does.
+    // A new timer, stopped, with interval 0, that calls `tick` at every tick. Its name,
+    // from its owner's table, is its own in the whole program: the tests find the
+    // timer by it, and a second timer of that name is refused. The timer goes before
+    // the loop does.
     virtual std::unique_ptr<Timer> makeTimer(TimerName name, std::function<void()> tick) = 0;
-
-    virtual void setTickHandler(std::function<void(TimerId)> handler) = 0;
-    virtual void setInterval(TimerId id, int ms) = 0;
-    virtual int interval(TimerId id) const = 0;
-    virtual void setEnabled(TimerId id, bool enabled) = 0;
-    virtual bool isEnabled(TimerId id) const = 0;
 
     // Handles events, waiting for them while none is pending, until done() holds.
     // done() is tested before the first event and after every event.
@@ -66,48 +48,6 @@ public:
 
     // Asks the program to end once no handler is running any more.
     virtual void requestEnd() = 0;
-};
-
-// The timers by their ids, made on a loop when they are first set and called through
-// one handler, until each subsystem makes its own.
-class TimerIds {
-public:
-    explicit TimerIds(EventLoop& loop) : m_loop(loop) {}
-
-    void setTickHandler(std::function<void(TimerId)> handler) { m_onTick = std::move(handler); }
-    void setInterval(TimerId id, int ms) { timer(id).setInterval(ms); }
-    int interval(TimerId id) const {
-        const auto& t = m_timers[index(id)];
-        return t ? t->interval() : 0;
-    }
-    void setEnabled(TimerId id, bool enabled) { timer(id).setEnabled(enabled); }
-    bool isEnabled(TimerId id) const {
-        const auto& t = m_timers[index(id)];
-        return t && t->isEnabled();
-    }
-    static TimerName name(TimerId id) {
-        constexpr std::array kNames{TimerName{"HebrewClock"}, TimerName{"GreekClock"},
-                                    TimerName{"Blink"},       TimerName{"HintRest"},
-                                    TimerName{"StopWatch"},   TimerName{"Pause"},
-                                    TimerName{"Ticker"}};
-        return kNames[index(id)];
-    }
-
-private:
-    static std::size_t index(TimerId id) { return static_cast<std::size_t>(id); }
-    Timer& timer(TimerId id) {
-        auto& t = m_timers[index(id)];
-        if (!t)
-            t = m_loop.makeTimer(name(id), [this, id] {
-                if (m_onTick)
-                    m_onTick(id);
-            });
-        return *t;
-    }
-
-    EventLoop& m_loop;
-    std::function<void(TimerId)> m_onTick;
-    std::array<std::unique_ptr<Timer>, kTimerCount> m_timers;
 };
 
 // The program's sounds, by what each tells the player. Each has a sound file of its

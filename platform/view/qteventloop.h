@@ -14,13 +14,6 @@ class QtEventLoop : public QObject, public EventLoop {
     Q_OBJECT
 public:
     std::unique_ptr<Timer> makeTimer(TimerName name, std::function<void()> tick) override;
-    void setTickHandler(std::function<void(TimerId)> handler) override {
-        m_ids.setTickHandler(std::move(handler));
-    }
-    void setInterval(TimerId id, int ms) override { m_ids.setInterval(id, ms); }
-    int interval(TimerId id) const override { return m_ids.interval(id); }
-    void setEnabled(TimerId id, bool enabled) override { m_ids.setEnabled(id, enabled); }
-    bool isEnabled(TimerId id) const override { return m_ids.isEnabled(id); }
     void processEventsUntil(const std::function<bool()>& done) override;
     void requestEnd() override;
 
@@ -42,7 +35,6 @@ private:
     std::function<void()> m_endAction = [] { QCoreApplication::exit(0); };
     int m_depth = 0;
     bool m_endRequested = false;
-    TimerIds m_ids{*this}; // last: its timers go before the list they are on
 };
 
 } // namespace mavu::ui

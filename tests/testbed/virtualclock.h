@@ -23,13 +23,6 @@ public:
 
     // EventLoop
     std::unique_ptr<Timer> makeTimer(TimerName name, std::function<void()> tick) override;
-    void setTickHandler(std::function<void(TimerId)> handler) override {
-        m_ids.setTickHandler(std::move(handler));
-    }
-    void setInterval(TimerId id, int ms) override { m_ids.setInterval(id, ms); }
-    int interval(TimerId id) const override { return m_ids.interval(id); }
-    void setEnabled(TimerId id, bool enabled) override { m_ids.setEnabled(id, enabled); }
-    bool isEnabled(TimerId id) const override { return m_ids.isEnabled(id); }
     void processEventsUntil(const std::function<bool()>& done) override;
     void requestEnd() override;
 
@@ -48,8 +41,6 @@ public:
     // The program has been asked to end and no handler ran any more then.
     bool ended() const { return m_ended; }
     bool endRequested() const { return m_endRequested; }
-    int ticks(TimerId id) const { return ticks(TimerIds::name(id)); }
-
     // A timer alive on this clock, found by its name: how often it ticked so far, and
     // its state. No timer of that name is the test's own fault, and throws.
     int ticks(TimerName name) const { return find(name).m_ticks; }
@@ -97,7 +88,6 @@ private:
     int m_running = 0; // events being handled right now
     bool m_endRequested = false;
     bool m_ended = false;
-    TimerIds m_ids{*this}; // last: its timers go before the list they are on
 };
 
 } // namespace mavu::test
