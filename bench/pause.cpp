@@ -23,10 +23,6 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     mavu::ui::QtEventLoop loop;
     mavu::PacedPause pause(loop);
-    loop.setTickHandler([&](mavu::TimerId id) {
-        if (id == mavu::TimerId::Pause)
-            pause.pauseTick();
-    });
     pause.start();
     QTimer::singleShot(0, [&] {
         QElapsedTimer wall;

@@ -5,7 +5,6 @@
 #include "catalogue/model/catalogue.h"
 #include "catalogue/model/notestext.h"
 #include "exercise/model/exercisecontrols.h"
-#include "platform/model/timings.h"
 #include "reference/model/referencecontrols.h"
 
 #include <string>
@@ -29,18 +28,6 @@ Program::Program(Platform platform, ProgramScreens screens)
       m_exercise(platform, m_pause, m_sound, [this] { showBackground(); }),
       m_reading(platform.screen) {
     m_board.setHintReset([this] { m_aids.resetHints(); });
-    EventLoop& loop = m_platform.loop;
-    loop.setTickHandler([this](TimerId id) { onTick(id); });
-    // The timers as the window was laid out: all enabled until creation stops them.
-    loop.setInterval(TimerId::HebrewClock, timings::kGameClockMs);
-    loop.setInterval(TimerId::GreekClock, timings::kGameClockMs);
-    loop.setInterval(TimerId::Blink, timings::kBlinkMs);
-    loop.setInterval(TimerId::HintRest, timings::kHintRestMs);
-    loop.setInterval(TimerId::StopWatch, timings::kStopWatchMs);
-    loop.setInterval(TimerId::Ticker, timings::kListTickerMs);
-    for (TimerId id : {TimerId::HebrewClock, TimerId::GreekClock, TimerId::Blink, TimerId::HintRest,
-                       TimerId::StopWatch})
-        loop.setEnabled(id, true);
     m_pause.start();
 }
 
@@ -51,8 +38,7 @@ void Program::startUp() {
     m_firstPaintPending = false;
     screen.setClientSize(kClientWidth, kClientHeight);
     showFixedTexts();
-    stopTimer(TimerId::Blink);
-    stopTimer(TimerId::HintRest);
+    m_board.stopBlink();
     // The day rule is applied once, here: a run past midnight keeps its pictures.
     const bool bare = dealPicturesHiddenOn(m_platform.calendar.dayOfMonth());
     screen.setVisible(board::control::kHebrewDealPicture, !bare);
@@ -106,8 +92,7 @@ void Program::resetGames() {
 void Program::resetClocks() {
     // Both clocks stopped at nought, and not shown until "Zeit stoppen" is ticked.
     m_platform.screen.setVisible(board::control::kClock, false);
-    stopTimer(TimerId::HebrewClock);
-    stopTimer(TimerId::GreekClock);
+    m_board.stopClocks();
     SectionState& heb = m_board.state(kHebrewPage);
     SectionState& gri = m_board.state(kGreekPage);
     heb.seconds = heb.minutes = gri.seconds = gri.minutes = 0;
@@ -138,7 +123,7 @@ void Program::windowPainted() {
     // The start-up sound waits for a paint of the main window in the open: a first
     // paint under the book list does not count.
     if (m_firstPaintPending && !m_bookList.isOpen()) {
-        stopTimer(TimerId::HebrewClock);
+        m_board.stopHebrewClock();
         m_firstPaintPending = false;
         m_sound.play(Sound::StartUp);
     }
@@ -193,7 +178,7 @@ void Program::pageChosen(int selected) {
     switch (selected) {
     case kHebrewPage:
     case kGreekPage:
-        stopTimer(TimerId::Blink);
+        m_board.stopBlink();
         m_board.showActiveBoard();
         for (ControlId footer : {control::kInformationStrip, control::kExerciseStrip}) {
             screen.setVisible(footer, false);
@@ -263,32 +248,6 @@ void Program::endChosen() {
     if (m_notesOpen)
         m_platform.screen.closeWindow(reference::control::kNotesWindow);
     m_platform.loop.requestEnd();
-}
-
-void Program::onTick(TimerId id) {
-    switch (id) {
-    case TimerId::Pause:
-        m_pause.pauseTick();
-        break;
-    case TimerId::HebrewClock:
-        m_board.hebrewClockTick();
-        break;
-    case TimerId::GreekClock:
-        m_board.greekClockTick();
-        break;
-    case TimerId::Blink:
-        m_board.blinkTick();
-        break;
-    case TimerId::HintRest:
-        m_aids.hintRestTick();
-        break;
-    case TimerId::Ticker:
-        m_bookList.tickerTick();
-        break;
-    case TimerId::StopWatch:
-        m_exercise.stopWatchTick();
-        break;
-    }
 }
 
 } // namespace mavu

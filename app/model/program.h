@@ -82,9 +82,6 @@ public:
     // The user has selected another reading page on the information tab.
     void readingPageChosen(int selected);
 
-    // One tick of any of the program's timers.
-    void onTick(TimerId id);
-
     PacedPause& pause() { return m_pause; }
     SoundEffects& sound() { return m_sound; }
     BoardGame& board() { return m_board; }
@@ -111,7 +108,6 @@ private:
     void showPage(int page);
     void toggleBackground();
     void showBackground();
-    void stopTimer(TimerId id) { m_platform.loop.setEnabled(id, false); }
 
     Platform m_platform;
     PacedPause m_pause;

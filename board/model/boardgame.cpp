@@ -1,6 +1,7 @@
 #include "board/model/boardgame.h"
 
 #include "board/model/boardcontrols.h"
+#include "board/model/boardtimers.h"
 #include "board/model/droprules.h"
 #include "board/model/rating.h"
 #include "catalogue/model/catalogue.h"
@@ -77,7 +78,19 @@ std::string spokenPlaceName(int place) {
 BoardGame::BoardGame(Platform platform, CardScreen& cardScreen, PacedPause& pause,
                      SoundEffects& sound, std::function<void()> showBackground)
     : m_platform(platform), m_cardScreen(cardScreen), m_pause(pause), m_sound(sound),
-      m_showBackground(std::move(showBackground)), m_options(platform.screen) {
+      m_showBackground(std::move(showBackground)),
+      m_hebrewClock(
+          platform.loop.makeTimer(board::timer::kHebrewClock, [this] { hebrewClockTick(); })),
+      m_greekClock(
+          platform.loop.makeTimer(board::timer::kGreekClock, [this] { greekClockTick(); })),
+      m_blink(platform.loop.makeTimer(board::timer::kBlink, [this] { blinkTick(); })),
+      m_options(platform.screen) {
+    // As the window was laid out: running until the start-up stops them.
+    m_hebrewClock->setInterval(timings::kGameClockMs);
+    m_greekClock->setInterval(timings::kGameClockMs);
+    m_blink->setInterval(timings::kBlinkMs);
+    for (Timer* timer : {m_hebrewClock.get(), m_greekClock.get(), m_blink.get()})
+        timer->setEnabled(true);
     m_heb.bonusPoints = kHebrewStartBonus;
     m_gri.bonusPoints = kGreekStartBonus;
 }
@@ -141,7 +154,7 @@ void BoardGame::startWritersPressed() {
 
 void BoardGame::startPressed(bool books) {
     Screen& screen = m_platform.screen;
-    m_platform.loop.setEnabled(TimerId::Blink, false);
+    stopBlink();
     screen.setVisible(control::kStopFirstNotice, false);
     screen.setVisible(control::kHebrewHelpNote, false);
     screen.setVisible(control::kGreekHelpNote, false);
@@ -189,11 +202,11 @@ void BoardGame::startGame(const SectionInfo& s, bool books) {
     dealCards(s, books);
     m_dealLock = false;
     m_platform.screen.say(std::to_string(s.size()) + " Karten ausgeteilt");
-    m_platform.loop.setEnabled(s.clock, true);
+    clock(s).setEnabled(true);
     board.running = true;
     m_cardScreen.setCardsInPlay(s.first, s.last, books ? CardKind::Book : CardKind::Writer, true);
     if (books)
-        m_platform.loop.setEnabled(TimerId::Blink, true);
+        m_blink->setEnabled(true);
 }
 
 void BoardGame::stopGame(const SectionInfo& s, bool books) {
@@ -207,7 +220,7 @@ void BoardGame::stopGame(const SectionInfo& s, bool books) {
         hideSectionCards(s, kind);
     }
     board.running = false;
-    m_platform.loop.setEnabled(s.clock, false);
+    clock(s).setEnabled(false);
     board.seconds = board.minutes = 0;
     showClock(0, 0);
     setCheckColour(kCheckStopped);
@@ -285,6 +298,15 @@ void BoardGame::hideSectionCards(const SectionInfo& s, CardKind kind) {
 }
 
 // --- The game clocks -----------------------------------------------------------------
+
+void BoardGame::stopClocks() {
+    m_hebrewClock->setEnabled(false);
+    m_greekClock->setEnabled(false);
+}
+
+void BoardGame::stopHebrewClock() {
+    m_hebrewClock->setEnabled(false);
+}
 
 void BoardGame::clockTick(const SectionInfo& s) {
     SectionState& board = state(s);
@@ -476,6 +498,10 @@ void BoardGame::judge(const SectionInfo& s, int n) {
                           ", Fehler: " + std::to_string(state(s).errors));
 }
 
+void BoardGame::stopBlink() {
+    m_blink->setEnabled(false);
+}
+
 void BoardGame::blinkTick() {
     const SectionInfo& s = active();
     for (int i = s.first; i <= s.last; ++i) {
@@ -509,7 +535,7 @@ void BoardGame::finishGame(const SectionInfo& s) {
     // Pressed now, the cards only show the press colour: the keyboard passes them by.
     for (CardKind kind : {CardKind::Book, CardKind::Writer})
         m_cardScreen.setCardsInPlay(s.first, s.last, kind, false);
-    m_platform.loop.setEnabled(s.clock, false);
+    clock(s).setEnabled(false);
     m_sound.play(Sound::Fanfare);
     m_pause.pauseFor(timings::kFanfareFirstPauseMs);
     m_sound.play(Sound::Fanfare);
@@ -523,7 +549,7 @@ void BoardGame::finishGame(const SectionInfo& s) {
 }
 
 void BoardGame::checkAtEnd(const SectionInfo& s) {
-    m_platform.loop.setEnabled(TimerId::Blink, false);
+    stopBlink();
     SectionState& board = state(s);
     board.running = false;
     const int errors =

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ public:
     // does in a window of normal size.
     BoardGame(Platform platform, CardScreen& cardScreen, PacedPause& pause, SoundEffects& sound,
               std::function<void()> showBackground);
+    // Its timers call back into it: it stays where it was made.
+    BoardGame(const BoardGame&) = delete;
+    BoardGame& operator=(const BoardGame&) = delete;
 
     // The page the main tab strip shows from now on: a board's, or another.
     void pageShown(int page) { m_page = page; }
@@ -58,6 +62,11 @@ public:
     void hebrewClockTick() { clockTick(board::kHebrew); }
     void greekClockTick() { clockTick(board::kGreek); }
     void blinkTick();
+    // The program's start-up stops what ran from creation on, and a change of page
+    // the blink, which belongs to the board left behind.
+    void stopBlink();
+    void stopClocks();
+    void stopHebrewClock();
     void setMixing(Mixing mixing);
     void setStopTime(bool checked);
     void setRating(bool checked);
@@ -109,6 +118,9 @@ private:
     void dealCards(const board::SectionInfo& s, bool books);
     void hideWriterCards(int first, int last);
     void hideSectionCards(const board::SectionInfo& s, CardKind kind);
+    Timer& clock(const board::SectionInfo& s) {
+        return s.page == board::kHebrew.page ? *m_hebrewClock : *m_greekClock;
+    }
     void clockTick(const board::SectionInfo& s);
     void showClock(std::uint16_t seconds, std::uint16_t minutes);
     void pickUp(int book, CardKind kind);
@@ -144,6 +156,9 @@ private:
     int m_page = board::kGreek.page; // the main tab strip's page; it opens on the Greek board
     std::function<void()> m_showBackground;
     std::function<void()> m_hintReset;
+    std::unique_ptr<Timer> m_hebrewClock;
+    std::unique_ptr<Timer> m_greekClock;
+    std::unique_ptr<Timer> m_blink;
 
     SectionState m_heb;           // Section_heb
     SectionState m_gri;           // Section_gri

@@ -5,7 +5,6 @@
 
 #include "board/model/boardcontrols.h"
 #include "catalogue/model/catalogue.h"
-#include "platform/model/platform.h"
 
 #include <array>
 
@@ -70,23 +69,17 @@ struct SectionInfo {
     int rows;
     int offset;    // place number offset
     int dropLimit; // greatest top of a card lying on the place half
-    TimerId clock;
     ControlId ratingPanel;
     double weight; // of the rating
     constexpr int size() const { return last - first + 1; }
 };
 
 inline constexpr SectionInfo kHebrew{
-    0, 1, kLastHebrewBook, 13, 0, 520, TimerId::HebrewClock, control::kHebrewRating, 3.5};
-inline constexpr SectionInfo kGreek{1,
-                                    kFirstGreekBook,
-                                    kBookCount,
-                                    9,
-                                    kLastHebrewBook,
-                                    361,
-                                    TimerId::GreekClock,
-                                    control::kGreekRating,
-                                    2.7};
+    0, 1, kLastHebrewBook, 13, 0, 520, control::kHebrewRating, 3.5,
+};
+inline constexpr SectionInfo kGreek{
+    1, kFirstGreekBook, kBookCount, 9, kLastHebrewBook, 361, control::kGreekRating, 2.7,
+};
 
 // The board of a page; pages that are no board count as the Greek one, as the blink does.
 constexpr const SectionInfo& sectionOfPage(int page) {

@@ -1,8 +1,10 @@
 #include "board/model/learningaids.h"
 
 #include "board/model/boardcontrols.h"
+#include "board/model/boardtimers.h"
 #include "catalogue/model/catalogue.h"
 #include "platform/model/colours.h"
+#include "platform/model/timings.h"
 
 #include <string>
 
@@ -20,12 +22,15 @@ using namespace colour;
 } // namespace
 
 LearningAids::LearningAids(Platform platform, BoardGame& game)
-    : m_platform(platform), m_game(game) {}
+    : m_platform(platform), m_game(game),
+      m_hintRest(platform.loop.makeTimer(board::timer::kHintRest, [this] { hintRestTick(); })) {
+    // As the window was laid out: running until the start-up stops it.
+    m_hintRest->setInterval(timings::kHintRestMs);
+    m_hintRest->setEnabled(true);
+}
 
 void LearningAids::start(bool dealPicturesShown) {
-    allToolTipsOff();
-    m_hintCounted.fill(false);
-    m_lastHintPlace = 0;
+    resetHints();
     m_shown[kHebrewDeal] = m_shown[kGreekDeal] = dealPicturesShown;
 }
 
@@ -43,7 +48,7 @@ void LearningAids::resetHints() {
     allToolTipsOff();
     m_hintCounted.fill(false);
     m_lastHintPlace = 0;
-    m_platform.loop.setEnabled(TimerId::HintRest, false);
+    m_hintRest->setEnabled(false);
 }
 
 void LearningAids::placeHovered(int place) {
@@ -52,19 +57,19 @@ void LearningAids::placeHovered(int place) {
     if (place != m_lastHintPlace) {
         m_lastHintPlace = place;
         // Started afresh: the rest counts from coming onto this label.
-        m_platform.loop.setEnabled(TimerId::HintRest, false);
-        m_platform.loop.setEnabled(TimerId::HintRest, true);
+        m_hintRest->setEnabled(false);
+        m_hintRest->setEnabled(true);
     }
     if (m_hintAllowed && !m_toolTipOn[static_cast<std::size_t>(place)])
         setToolTip(place, true);
 }
 
 void LearningAids::placeLeft() {
-    m_platform.loop.setEnabled(TimerId::HintRest, false);
+    m_hintRest->setEnabled(false);
 }
 
 void LearningAids::hintRestTick() {
-    m_platform.loop.setEnabled(TimerId::HintRest, false); // it fires once per start
+    m_hintRest->setEnabled(false); // it fires once per start
     const int place = m_lastHintPlace;
     if (m_hintAllowed && place >= 1 && place <= kBookCount &&
         !m_hintCounted[static_cast<std::size_t>(place)]) {

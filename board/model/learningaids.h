@@ -7,6 +7,7 @@
 #include "platform/model/platform.h"
 
 #include <array>
+#include <memory>
 #include <string_view>
 
 namespace mavu {
@@ -14,9 +15,12 @@ namespace mavu {
 class LearningAids {
 public:
     LearningAids(Platform platform, BoardGame& game);
+    // Its timer calls back into it: it stays where it was made.
+    LearningAids(const LearningAids&) = delete;
+    LearningAids& operator=(const LearningAids&) = delete;
 
-    // Start-up: every place tooltip off, nothing counted, the deal-area pictures
-    // as the day of the month has them.
+    // Start-up: every place tooltip off, nothing counted, no rest under way, the
+    // deal-area pictures as the day of the month has them.
     void start(bool dealPicturesShown);
 
     // Every press of "Start Bücher" that the game accepts.
@@ -53,6 +57,7 @@ private:
 
     Platform m_platform;
     BoardGame& m_game;
+    std::unique_ptr<Timer> m_hintRest;
     PerBook<bool> m_hintCounted{}; // HintCounted, by place
     PerBook<bool> m_toolTipOn{};
     int m_lastHintPlace = 0;   // LastHintPlace

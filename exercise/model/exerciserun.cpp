@@ -2,6 +2,7 @@
 
 #include "catalogue/model/catalogue.h"
 #include "exercise/model/exercisecontrols.h"
+#include "exercise/model/exercisetimers.h"
 #include "platform/model/timings.h"
 
 #include <algorithm>
@@ -26,7 +27,14 @@ constexpr int kBlockLong = 20;
 ExerciseRun::ExerciseRun(Platform platform, PacedPause& pause, SoundEffects& sound,
                          std::function<void()> showBackground)
     : m_platform(platform), m_pause(pause), m_sound(sound),
-      m_showBackground(std::move(showBackground)), m_generator(platform.random) {}
+      m_showBackground(std::move(showBackground)),
+      m_stopWatchTimer(
+          platform.loop.makeTimer(exercise::timer::kStopWatch, [this] { stopWatchTick(); })),
+      m_generator(platform.random) {
+    // As the window was laid out: running until the start-up stops it.
+    m_stopWatchTimer->setInterval(timings::kStopWatchMs);
+    m_stopWatchTimer->setEnabled(true);
+}
 
 std::string ExerciseRun::formatTenths(int tenths) {
     return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " sec";
@@ -47,7 +55,7 @@ void ExerciseRun::start() {
     Screen& screen = m_platform.screen;
     for (int slot = 1; slot <= Task::kOffers; ++slot)
         screen.setCaption(control::offerPanel(slot), "");
-    m_platform.loop.setEnabled(TimerId::StopWatch, false);
+    m_stopWatchTimer->setEnabled(false);
     screen.setCaption(control::kStopWatch, kReset);
     screen.setEnabled(control::kOffers, false);
     screen.setChecked(control::kStopWatchShown, false);
@@ -94,7 +102,7 @@ void ExerciseRun::stopBlock() {
     m_taskOpen = false;
     screen.setCaption(control::kStartButton, kStartCaption);
     screen.setEnabled(control::kOffers, false);
-    m_platform.loop.setEnabled(TimerId::StopWatch, false);
+    m_stopWatchTimer->setEnabled(false);
     if (m_averageShown.substr(0, 2) != "00")
         screen.setCaption(control::kLastResult, m_averageShown);
 }
@@ -161,7 +169,7 @@ void ExerciseRun::finishTask(const std::string& name) {
     Screen& screen = m_platform.screen;
     m_taskOpen = false;
     ++m_completed;
-    m_platform.loop.setEnabled(TimerId::StopWatch, false);
+    m_stopWatchTimer->setEnabled(false);
     m_totalTime += m_stopWatch;
     m_averageTime = m_task.number > 0 ? double(m_totalTime) / m_task.number : 0;
     m_averageShown = averageText(m_averageTime);
@@ -222,7 +230,7 @@ void ExerciseRun::endBlock(bool finished) {
     m_blockRunning = false;
     m_taskOpen = false;
     screen.setCaption(control::kStartButton, kStartCaption);
-    m_platform.loop.setEnabled(TimerId::StopWatch, false);
+    m_stopWatchTimer->setEnabled(false);
     m_averageShown = std::string(kReset);
     screen.setCaption(control::kAverageTime, kReset);
 }
@@ -297,7 +305,7 @@ void ExerciseRun::nextTask() {
     }
     m_stopWatch = 0;
     m_taskOpen = true;
-    m_platform.loop.setEnabled(TimerId::StopWatch, true);
+    m_stopWatchTimer->setEnabled(true);
 }
 
 std::string ExerciseRun::spokenRun() const {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace mavu {
@@ -18,6 +19,9 @@ class ExerciseRun {
 public:
     ExerciseRun(Platform platform, PacedPause& pause, SoundEffects& sound,
                 std::function<void()> showBackground);
+    // Its timer calls back into it: it stays where it was made.
+    ExerciseRun(const ExerciseRun&) = delete;
+    ExerciseRun& operator=(const ExerciseRun&) = delete;
 
     // Start-up: the stop-watch stopped, the offers disabled, the warning hidden.
     void start();
@@ -83,6 +87,7 @@ private:
     PacedPause& m_pause;
     SoundEffects& m_sound;
     std::function<void()> m_showBackground;
+    std::unique_ptr<Timer> m_stopWatchTimer;
     TaskGenerator m_generator;
     Task m_task;
     bool m_pageShown = false;

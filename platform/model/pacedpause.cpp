@@ -4,11 +4,12 @@
 
 namespace mavu {
 
-PacedPause::PacedPause(EventLoop& loop) : m_loop(loop) {}
+PacedPause::PacedPause(EventLoop& loop)
+    : m_loop(loop), m_timer(loop.makeTimer(timer::kPause, [this] { pauseTick(); })) {}
 
 void PacedPause::start() {
-    m_loop.setInterval(TimerId::Pause, timings::kPauseTimerStartMs);
-    m_loop.setEnabled(TimerId::Pause, true);
+    m_timer->setInterval(timings::kPauseTimerStartMs);
+    m_timer->setEnabled(true);
 }
 
 void PacedPause::pauseFor(int ms) {
@@ -17,12 +18,12 @@ void PacedPause::pauseFor(int ms) {
     if (ms <= 0)
         return;
     m_waiting = true;
-    m_loop.setInterval(TimerId::Pause, ms); // same length: the countdown goes on
-    m_loop.setEnabled(TimerId::Pause, true);
+    m_timer->setInterval(ms); // same length: the countdown goes on
+    m_timer->setEnabled(true);
     ++m_depth;
     m_loop.processEventsUntil([this] { return !m_waiting; });
     --m_depth;
-    m_loop.setEnabled(TimerId::Pause, false);
+    m_timer->setEnabled(false);
 }
 
 void PacedPause::pauseTick() {

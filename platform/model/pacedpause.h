@@ -6,11 +6,21 @@
 
 #include "platform/model/platform.h"
 
+#include <memory>
+
 namespace mavu {
+
+// The pause's timer is the ground's own; each subsystem names its timers beside its model.
+namespace timer {
+inline constexpr TimerName kPause{"Pause"};
+} // namespace timer
 
 class PacedPause {
 public:
     explicit PacedPause(EventLoop& loop);
+    // Its timer calls back into it: it stays where it was made.
+    PacedPause(const PacedPause&) = delete;
+    PacedPause& operator=(const PacedPause&) = delete;
 
     // Start-up: the timer ticks once a second until the first pause; those ticks
     // only clear a flag that nothing waits for.
@@ -25,6 +35,7 @@ public:
 
 private:
     EventLoop& m_loop;
+    std::unique_ptr<Timer> m_timer;
     bool m_waiting = false; // PauseWaiting
     int m_depth = 0;
 };

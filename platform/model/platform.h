@@ -4,43 +4,43 @@
 #pragma once
 
 #include "platform/model/controlid.h"
+#include "platform/model/timername.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace mavu {
 
-// Every timer of the program, by its role. Timers due at the same moment tick in
-// this order.
-enum class TimerId {
-    HebrewClock, // game clock of the Hebrew board
-    GreekClock,  // game clock of the Greek board
-    Blink,       // blink of wrongly laid book cards
-    HintRest,    // one-shot: a place tooltip rested on
-    StopWatch,   // stop-watch of an exercise task
-    Pause,       // the paced pause
-    Ticker,      // ticker of the book list window
-};
-inline constexpr int kTimerCount = 7;
+// A timer that the event loop made for the one who owns it. While it is enabled the
+// loop calls its tick once an interval; timers due at the same moment tick in the
+// order their countdowns started.
+class Timer {
+public:
+    virtual ~Timer() = default;
 
-// The event loop of the GUI thread with the program's timers. A timer keeps its
-// interval and enabled state; the loop calls the tick handler for each tick.
+    // Setting the interval the timer already has changes nothing; another interval
+    // restarts a running countdown. A timer with interval 0 never ticks.
+    virtual void setInterval(int ms) = 0;
+    virtual int interval() const = 0;
+    // Enabling a running timer changes nothing; enabling a stopped one starts its countdown.
+    virtual void setEnabled(bool enabled) = 0;
+    virtual bool isEnabled() const = 0;
+};
+
+// The event loop of the GUI thread, and the timers on it.
 class EventLoop {
 public:
     virtual ~EventLoop() = default;
 
-    virtual void setTickHandler(std::function<void(TimerId)> handler) = 0;
-
-    // Setting the interval a timer already has changes nothing; another interval
-    // restarts a running countdown. A timer with interval 0 never ticks.
-    virtual void setInterval(TimerId id, int ms) = 0;
-    virtual int interval(TimerId id) const = 0;
-    // Enabling a running timer changes nothing; enabling a stopped one starts its countdown.
-    virtual void setEnabled(TimerId id, bool enabled) = 0;
-    virtual bool isEnabled(TimerId id) const = 0;
+    // A new timer, stopped, with interval 0, that calls `tick` at every tick. Its name,
+    // from its owner's table, is its own in the whole program: the tests find the
+    // timer by it, and a second timer of that name is refused. The timer goes before
+    // the loop does.
+    virtual std::unique_ptr<Timer> makeTimer(TimerName name, std::function<void()> tick) = 0;
 
     // Handles events, waiting for them while none is pending, until done() holds.
     // done() is tested before the first event and after every event.

@@ -1,55 +1,77 @@
 #include "platform/view/qteventloop.h"
 
 #include <QApplication>
+#include <QTimer>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace mavu::ui {
 
-QtEventLoop::QtEventLoop() {
-    for (std::size_t i = 0; i < m_timers.size(); ++i) {
+// A timer on a QTimer of its own. It leaves the loop's list as it goes; the QTimer
+// goes with it, and no tick of it comes any more.
+class QtEventLoop::QtTimer final : public Timer {
+public:
+    QtTimer(QtEventLoop& loop, TimerName name, std::function<void()> tick)
+        : m_loop(loop), m_name(name) {
+        m_timer.setObjectName(
+            QString::fromUtf8(name.text().data(), static_cast<qsizetype>(name.text().size())));
         // Coarse timers fire up to 5 % early; the pause and the clocks must not.
-        m_timers[i].timer.setTimerType(Qt::PreciseTimer);
-        connect(&m_timers[i].timer, &QTimer::timeout, this, [this, i] {
-            if (m_onTick)
-                m_onTick(static_cast<TimerId>(i));
-        });
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, std::move(tick));
+        m_loop.m_timers.push_back(this);
     }
+    ~QtTimer() override { std::erase(m_loop.m_timers, this); }
+
+    void setInterval(int ms) override {
+        if (m_interval == ms)
+            return; // the countdown under way goes on
+        m_interval = ms;
+        if (!m_enabled)
+            return;
+        // A timer of interval 0 never ticks; Qt's would tick at every turn of the loop.
+        if (ms > 0)
+            m_timer.start(ms);
+        else
+            m_timer.stop();
+    }
+    int interval() const override { return m_interval; }
+
+    void setEnabled(bool enabled) override {
+        if (m_enabled == enabled)
+            return;
+        m_enabled = enabled;
+        if (enabled && m_interval > 0)
+            m_timer.start(m_interval);
+        else
+            m_timer.stop();
+    }
+    bool isEnabled() const override { return m_enabled; }
+
+    TimerName name() const { return m_name; }
+
+private:
+    QtEventLoop& m_loop;
+    TimerName m_name;
+    QTimer m_timer;
+    int m_interval = 0;
+    bool m_enabled = false;
+};
+
+std::unique_ptr<Timer> QtEventLoop::makeTimer(TimerName name, std::function<void()> tick) {
+    // The window tests find a timer by its name, and must find the one they mean.
+    if (std::any_of(m_timers.begin(), m_timers.end(),
+                    [name](const QtTimer* t) { return t->name() == name; }))
+        throw std::logic_error("a second timer named " + std::string(name.text()));
+    return std::make_unique<QtTimer>(*this, name, std::move(tick));
 }
 
-void QtEventLoop::setTickHandler(std::function<void(TimerId)> handler) {
-    m_onTick = std::move(handler);
-}
-
-void QtEventLoop::setInterval(TimerId id, int ms) {
-    Timer& t = timer(id);
-    if (t.interval == ms)
-        return; // the countdown under way goes on
-    t.interval = ms;
-    if (!t.enabled)
-        return;
-    // A timer of interval 0 never ticks; Qt's would tick at every turn of the loop.
-    if (ms > 0)
-        t.timer.start(ms);
-    else
-        t.timer.stop();
-}
-
-int QtEventLoop::interval(TimerId id) const {
-    return timer(id).interval;
-}
-
-void QtEventLoop::setEnabled(TimerId id, bool enabled) {
-    Timer& t = timer(id);
-    if (t.enabled == enabled)
-        return;
-    t.enabled = enabled;
-    if (enabled && t.interval > 0)
-        t.timer.start(t.interval);
-    else
-        t.timer.stop();
-}
-
-bool QtEventLoop::isEnabled(TimerId id) const {
-    return timer(id).enabled;
+bool QtEventLoop::isEnabled(TimerName name) const {
+    for (const QtTimer* t : m_timers)
+        if (t->name() == name)
+            return t->isEnabled();
+    throw std::out_of_range("no timer named " + std::string(name.text()));
 }
 
 void QtEventLoop::processEventsUntil(const std::function<bool()>& done) {

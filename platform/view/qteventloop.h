@@ -5,41 +5,31 @@
 
 #include <QCoreApplication>
 #include <QObject>
-#include <QTimer>
 
-#include <array>
+#include <vector>
 
 namespace mavu::ui {
 
 class QtEventLoop : public QObject, public EventLoop {
     Q_OBJECT
 public:
-    QtEventLoop();
-
-    void setTickHandler(std::function<void(TimerId)> handler) override;
-    void setInterval(TimerId id, int ms) override;
-    int interval(TimerId id) const override;
-    void setEnabled(TimerId id, bool enabled) override;
-    bool isEnabled(TimerId id) const override;
+    std::unique_ptr<Timer> makeTimer(TimerName name, std::function<void()> tick) override;
     void processEventsUntil(const std::function<bool()>& done) override;
     void requestEnd() override;
+
+    // Whether the timer of that name runs, for the window tests, which cannot reach
+    // the model's own timers; no timer of that name throws.
+    bool isEnabled(TimerName name) const;
 
     int depth() const { return m_depth; }
     // What ending does once no handler runs any more: leaving the application's loop.
     void setEndAction(std::function<void()> action) { m_endAction = std::move(action); }
 
 private:
-    struct Timer {
-        QTimer timer;
-        int interval = 0;
-        bool enabled = false;
-    };
-    Timer& timer(TimerId id) { return m_timers[static_cast<std::size_t>(id)]; }
-    const Timer& timer(TimerId id) const { return m_timers[static_cast<std::size_t>(id)]; }
+    class QtTimer;
     void endWhenIdle();
 
-    std::array<Timer, kTimerCount> m_timers;
-    std::function<void(TimerId)> m_onTick;
+    std::vector<QtTimer*> m_timers; // every timer alive that this loop made
     // exit(), not quit(): quit() first asks every window to close, and the main
     // window refuses a close that has not gone through the model.
     std::function<void()> m_endAction = [] { QCoreApplication::exit(0); };

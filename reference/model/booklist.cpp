@@ -2,7 +2,9 @@
 
 #include "catalogue/model/catalogue.h"
 #include "platform/model/digits.h"
+#include "platform/model/timings.h"
 #include "reference/model/referencecontrols.h"
+#include "reference/model/referencetimers.h"
 
 #include <vector>
 
@@ -29,8 +31,10 @@ std::string BookList::bookLine(int book) {
     return line;
 }
 
-bool BookList::tickerRunning() const {
-    return m_platform.loop.isEnabled(TimerId::Ticker);
+BookList::BookList(Platform platform)
+    : m_platform(platform),
+      m_ticker(platform.loop.makeTimer(reference::timer::kTicker, [this] { tickerTick(); })) {
+    m_ticker->setInterval(timings::kListTickerMs);
 }
 
 void BookList::show(int currentBook) {
@@ -107,7 +111,7 @@ void BookList::tickerPressed() {
         return;
     }
     m_platform.screen.setCaption(kBookLine, "");
-    m_platform.loop.setEnabled(TimerId::Ticker, true);
+    m_ticker->setEnabled(true);
     select(1);
     m_tickerCount = 0;
     m_tickerStarted = true;
@@ -132,7 +136,7 @@ void BookList::tickerTick() {
 
 void BookList::stopTicker() {
     const bool wasRunning = tickerRunning();
-    m_platform.loop.setEnabled(TimerId::Ticker, false);
+    m_ticker->setEnabled(false);
     if (wasRunning && m_open)
         m_platform.screen.setCaption(kTickerButton, kTickerStopped);
 }

@@ -6,13 +6,17 @@
 #include "platform/model/platform.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace mavu {
 
 class BookList {
 public:
-    explicit BookList(Platform platform) : m_platform(platform) {}
+    explicit BookList(Platform platform);
+    // Its timer calls back into it: it stays where it was made.
+    BookList(const BookList&) = delete;
+    BookList& operator=(const BookList&) = delete;
 
     // The help button's way in: shows the window modally, opened at this book;
     // returns when it has closed.
@@ -42,7 +46,7 @@ public:
     static constexpr int kOffsetTop = 80;
 
     bool listFilled() const { return m_listFilled; }
-    bool tickerRunning() const;
+    bool tickerRunning() const { return m_ticker->isEnabled(); }
     int tickerCount() const { return m_tickerCount; }
     int selected() const { return m_selected; }
     int upDown() const { return m_upDown; }
@@ -55,6 +59,7 @@ private:
     void showLine(int book);
 
     Platform m_platform;
+    std::unique_ptr<Timer> m_ticker;
     int m_openedAt = 1;              // the book the window opens at
     bool m_open = false;             // ListOpen
     bool m_listFilled = false;       // ListFilled

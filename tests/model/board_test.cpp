@@ -1,5 +1,6 @@
 // The ordering game on the virtual clock: deals, drops, checks and whole games.
 #include "board/model/boardcontrols.h"
+#include "board/model/boardtimers.h"
 #include "platform/model/timings.h"
 #include "tests/testbed/testprogram.h"
 
@@ -351,8 +352,8 @@ TEST_F(Board, ADropWithThePlaceCursorIsTheDropOnThePlaceOrIntoTheDealArea) {
 TEST_F(Board, AHeldCardWaitsInTheHandWhileTheGameGoesOnAndIsThenDroppedOrPutBack) {
     t.startBooks(); // the Greek board, "Sofort prüfen"
     const CardState dealt = game().card(45);
-    const int clockTicks = t.clock.ticks(TimerId::GreekClock);
-    const int blinkTicks = t.clock.ticks(TimerId::Blink);
+    const int clockTicks = t.clock.ticks(board::timer::kGreekClock);
+    const int blinkTicks = t.clock.ticks(board::timer::kBlink);
     // A click picks it up: the press colour, the book for the book list, the screen
     // told to hold it; nothing is laid or counted yet.
     t.press(45);
@@ -369,8 +370,8 @@ TEST_F(Board, AHeldCardWaitsInTheHandWhileTheGameGoesOnAndIsThenDroppedOrPutBack
     t.press(46);
     EXPECT_EQ(game().heldCard()->book, 45);
     EXPECT_FALSE(t.holds(46));
-    EXPECT_EQ(t.clock.ticks(TimerId::GreekClock) - clockTicks, 3);
-    EXPECT_GT(t.clock.ticks(TimerId::Blink) - blinkTicks, 10);
+    EXPECT_EQ(t.clock.ticks(board::timer::kGreekClock) - clockTicks, 3);
+    EXPECT_GT(t.clock.ticks(board::timer::kBlink) - blinkTicks, 10);
     // The second click, on place 45: laid and judged as every drop.
     t.dropOnOffered(5);
     EXPECT_FALSE(game().heldCard());
@@ -628,11 +629,11 @@ TEST_F(Board, APressDuringTheWarningPauseIsHandledAndTheCheckThenFinishes) {
 TEST_F(Board, AWrongBookCardBlinksOneTickInTen) {
     t.startBooks();
     t.dropOnPlace(45, 46);
-    const int ticksBefore = t.clock.ticks(TimerId::Blink);
+    const int ticksBefore = t.clock.ticks(board::timer::kBlink);
     std::vector<int> hidden; // the blink ticks after the laying on which the card was hidden
     for (int tick = 1; tick <= 20; ++tick) {
         t.clock.runFor(timings::kBlinkMs);
-        ASSERT_EQ(t.clock.ticks(TimerId::Blink) - ticksBefore, tick);
+        ASSERT_EQ(t.clock.ticks(board::timer::kBlink) - ticksBefore, tick);
         if (!t.screen.card(45, CardKind::Book).visible)
             hidden.push_back(tick);
         EXPECT_TRUE(t.screen.card(40, CardKind::Book).visible);
@@ -643,7 +644,7 @@ TEST_F(Board, AWrongBookCardBlinksOneTickInTen) {
 TEST_F(Board, AHeldBlinkingCardStaysShownAndKeepsTheBlinkInStep) {
     t.startBooks();
     t.dropOnPlace(45, 46); // wrong: it blinks
-    const int firstTick = t.clock.ticks(TimerId::Blink);
+    const int firstTick = t.clock.ticks(board::timer::kBlink);
     while (game().card(45).blinkCount < 7)
         t.clock.runFor(timings::kBlinkMs);
     ASSERT_TRUE(t.screen.card(45, CardKind::Book).visible);
@@ -658,7 +659,7 @@ TEST_F(Board, AHeldBlinkingCardStaysShownAndKeepsTheBlinkInStep) {
         t.clock.runFor(timings::kBlinkMs);
         hiddenWhileHeld |= !t.screen.card(45, CardKind::Book).visible;
         if (game().card(45).blinkCount == 0 && skippedHideTick == 0)
-            skippedHideTick = t.clock.ticks(TimerId::Blink);
+            skippedHideTick = t.clock.ticks(board::timer::kBlink);
     }
     t.run([&] { game().drop(45, CardKind::Book, {kGrid.columnLeft[1], kGrid.rowTop[3]}); });
     EXPECT_FALSE(hiddenWhileHeld);
@@ -668,7 +669,7 @@ TEST_F(Board, AHeldBlinkingCardStaysShownAndKeepsTheBlinkInStep) {
     // The next hidden tick comes a whole blink period after the one the hand kept.
     while (t.screen.card(45, CardKind::Book).visible)
         t.clock.runFor(timings::kBlinkMs);
-    EXPECT_EQ(t.clock.ticks(TimerId::Blink) - skippedHideTick, 10);
+    EXPECT_EQ(t.clock.ticks(board::timer::kBlink) - skippedHideTick, 10);
     t.clock.runFor(timings::kBlinkMs);
     EXPECT_TRUE(t.screen.card(45, CardKind::Book).visible);
 }
@@ -682,7 +683,7 @@ TEST_F(Board, InAWriterGameAWriterCardIsRightOnItsGroup) {
     EXPECT_EQ(heb().errors, 1);
     t.dropOnPlace(1, 2, CardKind::Writer);
     EXPECT_EQ(heb().errors, 2);
-    EXPECT_FALSE(t.clock.isEnabled(TimerId::Blink)); // a writer game does not blink
+    EXPECT_FALSE(t.clock.isEnabled(board::timer::kBlink)); // a writer game does not blink
 }
 
 // --- Whole games ------------------------------------------------------------------------------
@@ -760,7 +761,7 @@ TEST_F(WholeGame, AGameWithErrorsIsRatedByThemAndItsClockStopsAtItsEnd) {
     // (Two help uses instead would cost 11 and score 147, a band higher.)
     EXPECT_EQ(t.screen["Panel_Bewertung_gri"].caption, "   ziemlich gut");
     // The clock stopped at the last laying and stands still after the fanfare.
-    EXPECT_FALSE(t.clock.isEnabled(TimerId::GreekClock));
+    EXPECT_FALSE(t.clock.isEnabled(board::timer::kGreekClock));
     t.clock.runFor(5000);
     EXPECT_EQ(gri().minutes, 1);
     EXPECT_EQ(gri().seconds, 40);
@@ -790,7 +791,7 @@ TEST_F(WholeGame, CheckedAtTheEndWrongCardsCountAsErrors) {
     EXPECT_EQ(t.screen["Panel_Check"].colour, (Rgb{255, 0, 0}));
     EXPECT_EQ(gamesEnded(), 1);
     EXPECT_EQ(std::count(t.sound.played.begin(), t.sound.played.end(), Sound::Wrong), 0);
-    EXPECT_FALSE(t.clock.isEnabled(TimerId::Blink));
+    EXPECT_FALSE(t.clock.isEnabled(board::timer::kBlink));
 }
 
 TEST_F(WholeGame, AWriterGameCheckedAtTheEndJudgesTheWriterCards) {

@@ -1,6 +1,7 @@
 // Blocks of exercise tasks on the virtual clock.
 #include "catalogue/model/catalogue.h"
 #include "exercise/model/exercisecontrols.h"
+#include "exercise/model/exercisetimers.h"
 #include "platform/model/timings.h"
 #include "tests/testbed/testprogram.h"
 
@@ -240,7 +241,7 @@ TEST_F(NoTimeLimit, ATaskWaitsForItsAnswerWhileTheStopWatchCountsTheRealTime) {
     EXPECT_EQ(ex().errorCount(), 0);
     EXPECT_EQ(shown("Panel_Buch3"), "");
     EXPECT_EQ(shown("Label_UebungsUhr"), "600,0 sec");
-    EXPECT_TRUE(t.clock.isEnabled(TimerId::StopWatch));
+    EXPECT_TRUE(t.clock.isEnabled(exercise::timer::kStopWatch));
 
     // Answered at last: the average counts the whole time, while the pause before
     // the next task grows only as far as it can at 20 seconds: 1400 + 18 × 200 ms.
@@ -322,7 +323,7 @@ TEST_F(Exercise, StopDuringATaskKeepsTheResultUntouched) {
     EXPECT_FALSE(ex().blockRunning());
     EXPECT_EQ(shown("Label_Uebung_Ergebniszeit"), "0,0 sec"); // nothing completed
     EXPECT_FALSE(t.screen["Panel_Uebung_Oben2"].enabled);
-    EXPECT_FALSE(t.clock.isEnabled(TimerId::StopWatch));
+    EXPECT_FALSE(t.clock.isEnabled(exercise::timer::kStopWatch));
     EXPECT_EQ(shown("Panel_Buch1"), "");
 }
 
@@ -364,7 +365,7 @@ TEST_F(Exercise, AStartWhileAStoppedBlockIsEndingStartsAWholeNewBlock) {
     t.clock.runFor(3000);
     EXPECT_TRUE(ex().blockRunning()); // not ended by the old block's ending
     EXPECT_EQ(shown("Button_Uebung1"), "Stop");
-    EXPECT_TRUE(t.clock.isEnabled(TimerId::StopWatch));
+    EXPECT_TRUE(t.clock.isEnabled(exercise::timer::kStopWatch));
     EXPECT_EQ(task().number, 1);
 }
 

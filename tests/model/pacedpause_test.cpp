@@ -14,13 +14,7 @@ namespace {
 using test::VirtualClock;
 
 struct PauseBed : ::testing::Test {
-    PauseBed() {
-        clock.setTickHandler([this](TimerId id) {
-            if (id == TimerId::Pause)
-                pause.pauseTick();
-        });
-        pause.start();
-    }
+    PauseBed() { pause.start(); }
     VirtualClock clock;
     PacedPause pause{clock};
     std::vector<std::string> log;
@@ -34,13 +28,13 @@ TEST_F(PauseBed, APauseEndsOneLengthAfterItStartedAndLeavesTheTimerOff) {
     });
     clock.runFor(1000);
     EXPECT_EQ(log, std::vector<std::string>{"end@350"});
-    EXPECT_FALSE(clock.isEnabled(TimerId::Pause));
+    EXPECT_FALSE(clock.isEnabled(timer::kPause));
     EXPECT_FALSE(pause.waiting());
 }
 
 TEST_F(PauseBed, BeforeTheFirstPauseTheTimerTicksForNobody) {
     clock.runFor(3000);
-    EXPECT_EQ(clock.ticks(TimerId::Pause), 3);
+    EXPECT_EQ(clock.ticks(timer::kPause), 3);
     EXPECT_FALSE(pause.waiting());
     EXPECT_EQ(clock.depth(), 0);
 }
@@ -75,17 +69,14 @@ TEST_F(PauseBed, ANestedPauseOfAnotherLengthRestartsTheCountdownAndEndsTheOuterO
 
 TEST_F(PauseBed, AClockTickThatPausesInsideAnotherPause) {
     // A game clock ticking audibly: its handler pauses 69 ms inside a 469 ms pause.
-    clock.setTickHandler([this](TimerId id) {
-        if (id == TimerId::Pause)
-            pause.pauseTick();
-        if (id == TimerId::HebrewClock) {
-            note("tick");
-            pause.pauseFor(69);
-            note("tick done");
-        }
+    constexpr TimerName kGameClock{"GameClock"};
+    const auto gameClock = clock.makeTimer(kGameClock, [this] {
+        note("tick");
+        pause.pauseFor(69);
+        note("tick done");
     });
-    clock.setInterval(TimerId::HebrewClock, 1000);
-    clock.setEnabled(TimerId::HebrewClock, true);
+    gameClock->setInterval(1000);
+    gameClock->setEnabled(true);
     clock.at(800, [&] {
         pause.pauseFor(469);
         note("deal done");

@@ -1,6 +1,9 @@
 // The program's start-up on the test bed: creation, first paint, the frame's clicks
 // and the end.
+#include "board/model/boardtimers.h"
+#include "exercise/model/exercisetimers.h"
 #include "platform/model/timings.h"
+#include "reference/model/referencetimers.h"
 #include "tests/testbed/testprogram.h"
 
 #include <gtest/gtest.h>
@@ -49,12 +52,13 @@ TEST(StartUp, TheFrameStandsAsLaidOut) {
 TEST(StartUp, OnlyThePauseTimerRunsAfterCreation) {
     TestProgram t;
     t.program.startUp();
-    for (TimerId id : {TimerId::HebrewClock, TimerId::GreekClock, TimerId::Blink, TimerId::HintRest,
-                       TimerId::StopWatch, TimerId::Ticker})
-        EXPECT_FALSE(t.clock.isEnabled(id)) << static_cast<int>(id);
-    EXPECT_TRUE(t.clock.isEnabled(TimerId::Pause));
-    EXPECT_EQ(t.clock.interval(TimerId::Blink), timings::kBlinkMs);
-    EXPECT_EQ(t.clock.interval(TimerId::HintRest), timings::kHintRestMs);
+    for (TimerName stopped :
+         {board::timer::kHebrewClock, board::timer::kGreekClock, board::timer::kBlink,
+          board::timer::kHintRest, exercise::timer::kStopWatch, reference::timer::kTicker})
+        EXPECT_FALSE(t.clock.isEnabled(stopped)) << stopped.text();
+    EXPECT_TRUE(t.clock.isEnabled(timer::kPause));
+    EXPECT_EQ(t.clock.interval(board::timer::kBlink), timings::kBlinkMs);
+    EXPECT_EQ(t.clock.interval(board::timer::kHintRest), timings::kHintRestMs);
 }
 
 TEST(StartUp, DealAreaPicturesFollowTheDayOfTheMonth) {

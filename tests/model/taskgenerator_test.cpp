@@ -1,6 +1,7 @@
 // The exercise's task generator over many seeded tasks, and the tasks as the
 // exercise shows them.
 #include "catalogue/model/catalogue.h"
+#include "exercise/model/exercisetimers.h"
 #include "exercise/model/taskgenerator.h"
 #include "tests/testbed/testprogram.h"
 
@@ -237,7 +238,7 @@ TEST(ShownTask, TheTabShowsTheTaskChosen) {
             for (int slot = 1; slot <= 7; ++slot)
                 ASSERT_EQ(t.screen["Panel_Buch3_" + std::to_string(slot)].caption,
                           bookName(task.offers[static_cast<std::size_t>(slot)]));
-            ASSERT_TRUE(t.clock.isEnabled(TimerId::StopWatch));
+            ASSERT_TRUE(t.clock.isEnabled(exercise::timer::kStopWatch));
             ASSERT_EQ(ex.stopWatch(), 0);
             t.run([&] { ex.offerChosen(task.answerSlot); });
             t.clock.runFor(10 * 1000); // the pause before the next task

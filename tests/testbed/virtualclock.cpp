@@ -2,42 +2,53 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 namespace mavu::test {
 
-void VirtualClock::setTickHandler(std::function<void(TimerId)> handler) {
-    m_onTick = std::move(handler);
+std::unique_ptr<Timer> VirtualClock::makeTimer(TimerName name, std::function<void()> tick) {
+    // A test that finds a timer by its name must find the one it means.
+    if (std::any_of(m_timers.begin(), m_timers.end(),
+                    [name](const Countdown* t) { return t->m_name == name; }))
+        throw std::logic_error("a second timer named " + std::string(name.text()));
+    return std::make_unique<Countdown>(*this, name, std::move(tick));
 }
 
-void VirtualClock::restart(Timer& t) {
-    t.due = m_now + t.interval;
-    t.order = ++m_sequence;
+const VirtualClock::Countdown& VirtualClock::find(TimerName name) const {
+    for (const Countdown* t : m_timers)
+        if (t->m_name == name)
+            return *t;
+    throw std::out_of_range("no timer named " + std::string(name.text()));
 }
 
-void VirtualClock::setInterval(TimerId id, int ms) {
-    Timer& t = m_timers[index(id)];
-    if (t.interval == ms)
+VirtualClock::Countdown::Countdown(VirtualClock& clock, TimerName name, std::function<void()> tick)
+    : m_clock(clock), m_name(name), m_tick(std::move(tick)) {
+    m_clock.m_timers.push_back(this);
+}
+
+VirtualClock::Countdown::~Countdown() {
+    std::erase(m_clock.m_timers, this);
+}
+
+void VirtualClock::restart(Countdown& t) {
+    t.m_due = m_now + t.m_interval;
+    t.m_order = ++m_sequence;
+}
+
+void VirtualClock::Countdown::setInterval(int ms) {
+    if (m_interval == ms)
         return;
-    t.interval = ms;
-    if (t.enabled)
-        restart(t);
+    m_interval = ms;
+    if (m_enabled)
+        m_clock.restart(*this);
 }
 
-int VirtualClock::interval(TimerId id) const {
-    return m_timers[index(id)].interval;
-}
-
-void VirtualClock::setEnabled(TimerId id, bool enabled) {
-    Timer& t = m_timers[index(id)];
-    if (t.enabled == enabled)
+void VirtualClock::Countdown::setEnabled(bool enabled) {
+    if (m_enabled == enabled)
         return;
-    t.enabled = enabled;
+    m_enabled = enabled;
     if (enabled)
-        restart(t);
-}
-
-bool VirtualClock::isEnabled(TimerId id) const {
-    return m_timers[index(id)].enabled;
+        m_clock.restart(*this);
 }
 
 void VirtualClock::at(Time t, std::function<void()> event) {
@@ -46,18 +57,15 @@ void VirtualClock::at(Time t, std::function<void()> event) {
 
 bool VirtualClock::runNext(Time limit) {
     // The earliest timer that may tick now.
-    Timer* next = nullptr;
-    std::size_t nextIndex = 0;
-    for (std::size_t i = 0; i < m_timers.size(); ++i) {
-        Timer& t = m_timers[i];
-        if (!t.enabled || t.interval <= 0 || t.inHandler)
+    Countdown* next = nullptr;
+    for (Countdown* t : m_timers) {
+        if (!t->m_enabled || t->m_interval <= 0 || t->m_inHandler)
             continue;
-        if (!next || t.due < next->due || (t.due == next->due && t.order < next->order)) {
-            next = &t;
-            nextIndex = i;
-        }
+        if (!next || t->m_due < next->m_due ||
+            (t->m_due == next->m_due && t->m_order < next->m_order))
+            next = t;
     }
-    const Time timerDue = next ? next->due : std::numeric_limits<Time>::max();
+    const Time timerDue = next ? next->m_due : std::numeric_limits<Time>::max();
     const Time eventDue =
         m_events.empty() ? std::numeric_limits<Time>::max() : m_events.begin()->first.first;
     if (std::min(timerDue, eventDue) > limit)
@@ -73,14 +81,17 @@ bool VirtualClock::runNext(Time limit) {
     } else {
         m_now = std::max(m_now, timerDue);
         // The next tick is one interval on; a tick that is late does not pile up.
-        next->due += next->interval;
-        if (next->due <= m_now)
-            next->due = m_now + next->interval;
-        ++next->ticks;
-        next->inHandler = true;
-        if (m_onTick)
-            m_onTick(static_cast<TimerId>(nextIndex));
-        m_timers[nextIndex].inHandler = false;
+        next->m_due += next->m_interval;
+        if (next->m_due <= m_now)
+            next->m_due = m_now + next->m_interval;
+        ++next->m_ticks;
+        next->m_inHandler = true;
+        // A tick may let its own timer go: it runs from a copy, and the timer is
+        // touched afterwards only while it is still on the list.
+        const std::function<void()> tick = next->m_tick;
+        tick();
+        if (std::find(m_timers.begin(), m_timers.end(), next) != m_timers.end())
+            next->m_inHandler = false;
     }
     --m_running;
     return true;

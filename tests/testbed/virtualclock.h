@@ -5,12 +5,13 @@
 
 #include "platform/model/platform.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace mavu::test {
 
@@ -21,11 +22,7 @@ public:
     Time now() const { return m_now; }
 
     // EventLoop
-    void setTickHandler(std::function<void(TimerId)> handler) override;
-    void setInterval(TimerId id, int ms) override;
-    int interval(TimerId id) const override;
-    void setEnabled(TimerId id, bool enabled) override;
-    bool isEnabled(TimerId id) const override;
+    std::unique_ptr<Timer> makeTimer(TimerName name, std::function<void()> tick) override;
     void processEventsUntil(const std::function<bool()>& done) override;
     void requestEnd() override;
 
@@ -44,7 +41,11 @@ public:
     // The program has been asked to end and no handler ran any more then.
     bool ended() const { return m_ended; }
     bool endRequested() const { return m_endRequested; }
-    int ticks(TimerId id) const { return m_timers[index(id)].ticks; }
+    // A timer alive on this clock, found by its name: how often it ticked so far, and
+    // its state. No timer of that name is the test's own fault, and throws.
+    int ticks(TimerName name) const { return find(name).m_ticks; }
+    bool isEnabled(TimerName name) const { return find(name).isEnabled(); }
+    int interval(TimerName name) const { return find(name).interval(); }
 
     // A wait that nothing can ever end.
     struct Stalled : std::runtime_error {
@@ -52,22 +53,33 @@ public:
     };
 
 private:
-    struct Timer {
-        int interval = 0;
-        bool enabled = false;
-        Time due = 0;
-        bool inHandler = false;  // a timer does not tick again inside its own handler
-        std::uint64_t order = 0; // when its countdown started, to order equal due times
-        int ticks = 0;
+    // A timer of this clock; it leaves the clock's list as it goes, so that the clock
+    // never calls a timer that is gone.
+    struct Countdown : Timer {
+        Countdown(VirtualClock& clock, TimerName name, std::function<void()> tick);
+        ~Countdown() override;
+        void setInterval(int ms) override;
+        int interval() const override { return m_interval; }
+        void setEnabled(bool enabled) override;
+        bool isEnabled() const override { return m_enabled; }
+
+        VirtualClock& m_clock;
+        TimerName m_name;
+        std::function<void()> m_tick;
+        int m_interval = 0;
+        bool m_enabled = false;
+        Time m_due = 0;
+        bool m_inHandler = false;  // a timer does not tick again inside its own handler
+        std::uint64_t m_order = 0; // when its countdown started, to order equal due times
+        int m_ticks = 0;
     };
-    static std::size_t index(TimerId id) { return static_cast<std::size_t>(id); }
-    void restart(Timer& t);
+    const Countdown& find(TimerName name) const;
+    void restart(Countdown& t);
     // Runs the next event if one is due by `limit`; advances time to it.
     bool runNext(Time limit);
     void checkEnd();
 
-    std::function<void(TimerId)> m_onTick;
-    std::array<Timer, kTimerCount> m_timers{};
+    std::vector<Countdown*> m_timers; // every timer alive
     std::multimap<std::pair<Time, std::uint64_t>, std::function<void()>> m_events;
     std::uint64_t m_sequence = 0;
     Time m_now = 0;

@@ -3,6 +3,7 @@
 // held card follows the pointer through the window, once it has moved the drag
 // distance, until it is let go.
 #include "app/view/programhost.h"
+#include "board/model/boardtimers.h"
 #include "board/view/boardview.h"
 #include "board/view/cardpainter.h"
 #include "board/view/cardwidget.h"
@@ -142,9 +143,9 @@ void BoardViewTest::aPlaceLabelTellsThePointerAndShowsItsTooltipOnlyWhenLet() {
     QTest::mouseMove(window(), inWindow(hovered, {4, 4}));
     QTRY_COMPARE(aids.lastHintPlace(), 41);
     QVERIFY(hovered->toolTipOn());
-    QVERIFY(m_host->loop().isEnabled(mavu::TimerId::HintRest));
+    QVERIFY(m_host->loop().isEnabled(mavu::board::timer::kHintRest));
     QTest::mouseMove(window(), inWindow(other->parentWidget(), {200, 300}));
-    QTRY_VERIFY(!m_host->loop().isEnabled(mavu::TimerId::HintRest));
+    QTRY_VERIFY(!m_host->loop().isEnabled(mavu::board::timer::kHintRest));
 
     auto askForTooltip = [](QWidget* label) {
         QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), label->mapToGlobal(QPoint(4, 4)));
