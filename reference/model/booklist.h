@@ -43,7 +43,6 @@ public:
 
     bool listFilled() const { return m_listFilled; }
     bool tickerRunning() const;
-    int tickerCount() const { return m_tickerCount; }
     int selected() const { return m_selected; }
     int upDown() const { return m_upDown; }
 

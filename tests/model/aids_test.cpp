@@ -338,7 +338,6 @@ TEST_F(Aids, ATickerLeftRunningGoesOnUnseenAndTheClosedWindowStaysAsItWas) {
     EXPECT_EQ(selected, 3);
     t.clock.runFor(3 * timings::kListTickerMs);
     EXPECT_TRUE(list().tickerRunning());
-    EXPECT_EQ(list().tickerCount(), 5);
     EXPECT_EQ(list().selected(), 6);
     // Nothing in the closed window moves: no entry is selected, no line written.
     EXPECT_EQ(t.screen.selected["ListBox1"], selected);
@@ -353,6 +352,38 @@ TEST_F(Aids, ATickerLeftRunningGoesOnUnseenAndTheClosedWindowStaysAsItWas) {
         EXPECT_EQ(t.screen["Memo1"].caption, " Matthäus geschrieben von Matthäus");
     });
 }
+
+// A run ends after 66 beats, wherever the user took the selection meanwhile, and
+// counts its beats on while the window is closed.
+class TickerRun : public Aids, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TickerRun, EndsAfterSixtySixBeatsWhereverTheUserTookIt) {
+    const bool closedMidway = GetParam();
+    const auto lastBeats = [&] {
+        t.clock.runFor(55 * timings::kListTickerMs);
+        EXPECT_TRUE(list().tickerRunning());
+        EXPECT_EQ(list().selected(), 56);
+        t.clock.runFor(timings::kListTickerMs);
+        EXPECT_FALSE(list().tickerRunning());
+        EXPECT_EQ(list().selected(), 57);
+    };
+    help([&] {
+        list().tickerPressed();
+        t.clock.runFor(10 * timings::kListTickerMs);
+        list().entryChosen(1); // back to the top, ten beats into the run
+        if (closedMidway)
+            return;
+        lastBeats();
+        EXPECT_EQ(t.screen["TickerStart"].caption, "Sequenz");
+        EXPECT_EQ(t.screen.selected["ListBox1"], 57);
+        EXPECT_EQ(t.screen["Memo1"].caption, BookList::bookLine(57));
+    });
+    if (closedMidway)
+        lastBeats();
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, TickerRun, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "ClosedMidway" : "Open"; });
 
 } // namespace
 } // namespace mavu

@@ -350,10 +350,11 @@ void BookListTest::aClosedWindowSaysNothing() {
         if (w && w->window() == window)
             heard.append(QStringLiteral("%1 %2").arg(w->objectName()).arg(int(e->type()), 0, 16));
     });
-    const int before = m_host->program().bookList().tickerCount();
+    // The model's own selection walks on, so the ticker did beat meanwhile.
+    const int before = m_host->program().bookList().selected();
     QTest::qWait(2 * mavu::timings::kListTickerMs + 300);
     QAccessible::installUpdateHandler(nullptr);
-    QVERIFY(m_host->program().bookList().tickerCount() >= before + 2);
+    QVERIFY(m_host->program().bookList().selected() >= before + 2);
     QCOMPARE(list()->currentRow(), row);
     QCOMPARE(line(), text);
     QVERIFY2(heard.isEmpty(), qPrintable(heard.join(QLatin1Char(','))));
