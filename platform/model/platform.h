@@ -186,7 +186,8 @@ public:
     // them usable, and handlers run inside the call while it waits.
     virtual void showModal(ControlId window) = 0;
     virtual void closeWindow(ControlId window) = 0;
-    // Puts a window's outer frame at an offset from the main window's outer frame.
+    // Puts a window's outer frame at an offset from the main window's outer frame;
+    // a window not shown yet shows there.
     virtual void placeWindow(ControlId window, int dx, int dy) = 0;
     // A list: all its entries anew, and the selected entry (1-based, 0 for none),
     // scrolled into view. Selecting from here runs no handler.

@@ -388,6 +388,10 @@ void WidgetScreen::closeWindow(ControlId name) {
 }
 
 void WidgetScreen::placeWindow(ControlId name, int dx, int dy) {
+    // A window not shown yet has no frame to go by, and is moved all the same: Qt
+    // keeps the place as its frame's, and the desktop puts the frame there as it
+    // maps the window. Moved only as it shows, the window would put its client
+    // area there the first time, off by the frame.
     if (QWidget* w = find(name))
         w->move(m_main.frameWidget().frameGeometry().topLeft() + QPoint(dx, dy));
 }

@@ -34,18 +34,17 @@ bool BookList::tickerRunning() const {
 }
 
 void BookList::show(int currentBook) {
-    m_openedAt = currentBook >= 1 && currentBook <= kBookCount ? currentBook : 1;
     m_open = true;
+    fill(currentBook >= 1 && currentBook <= kBookCount ? currentBook : 1);
     m_platform.screen.showModal(kBookListWindow);
     // However the window went, the main window must take input again.
-    if (m_open || m_listFilled)
+    if (m_open)
         returnPressed();
 }
 
-void BookList::windowPainted() {
-    if (m_listFilled)
-        return;
-    m_listFilled = true;
+// Before the window shows: its first frame is the whole list in its place, with
+// nothing of the last opening left in it.
+void BookList::fill(int book) {
     Screen& screen = m_platform.screen;
     screen.placeWindow(kBookListWindow, kOffsetLeft, kOffsetTop);
     stopTicker();
@@ -58,7 +57,6 @@ void BookList::windowPainted() {
     for (int n = 1; n <= kBookCount; ++n)
         entries.push_back(listEntry(n));
     screen.setListEntries(kBookList, entries);
-    const int book = m_openedAt;
     m_upDown = book;
     screen.setUpDownPosition(kUpDown, m_upDown);
     select(book);
@@ -66,7 +64,6 @@ void BookList::windowPainted() {
 }
 
 void BookList::returnPressed() {
-    m_listFilled = false;
     m_platform.screen.closeWindow(kBookListWindow);
     m_open = false;
 }

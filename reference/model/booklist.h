@@ -14,15 +14,12 @@ class BookList {
 public:
     explicit BookList(Platform platform) : m_platform(platform) {}
 
-    // The help button's way in: shows the window modally, opened at this book;
-    // returns when it has closed.
+    // The help button's way in: fills and places the window, opened at this book,
+    // and shows it modally; returns when it has closed.
     void show(int currentBook);
     // ListOpen: the window is open, and the main window takes no input.
     bool isOpen() const { return m_open; }
 
-    // Every paint of the window; it fills and places the window at the first
-    // paint after an opening.
-    void windowPainted();
     // "zurück", and any other way the window is closed.
     void returnPressed();
     // An entry chosen in the list, by mouse or keys; 1-based.
@@ -41,12 +38,12 @@ public:
     static constexpr int kOffsetLeft = 425;
     static constexpr int kOffsetTop = 80;
 
-    bool listFilled() const { return m_listFilled; }
     bool tickerRunning() const;
     int selected() const { return m_selected; }
     int upDown() const { return m_upDown; }
 
 private:
+    void fill(int book);
     void upDownChanging();
     void upDownClicked();
     void stopTicker();
@@ -54,9 +51,7 @@ private:
     void showLine(int book);
 
     Platform m_platform;
-    int m_openedAt = 1;              // the book the window opens at
     bool m_open = false;             // ListOpen
-    bool m_listFilled = false;       // ListFilled
     std::uint16_t m_tickerCount = 0; // TickerCount
     bool m_tickerStarted = false;    // the button has left its first caption
     int m_selected = 0;              // the selected list entry, 0 for none

@@ -35,7 +35,6 @@ struct Aids : ::testing::Test {
     // The book list opened by the help button: `inside` runs while it is open.
     void help(std::function<void()> inside = {}) {
         t.screen.modalScripts["TForm2"] = [this, inside] {
-            list().windowPainted();
             if (inside)
                 inside();
             list().returnPressed();
