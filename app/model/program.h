@@ -8,6 +8,7 @@
 #include "platform/model/pacedpause.h"
 #include "platform/model/platform.h"
 #include "reference/model/booklist.h"
+#include "reference/model/booklistscreen.h"
 #include "reference/model/readingpages.h"
 #include "sound/model/soundeffects.h"
 
@@ -36,9 +37,15 @@ inline constexpr std::string_view kHelpButtonCaption = "Hilfe /\nLernen";
 inline constexpr int kClientWidth = 868;
 inline constexpr int kClientHeight = 700;
 
+// Each subsystem's own screen: what its windows show that no other window does,
+// beside the ground's screen in the platform.
+struct ProgramScreens {
+    BookListScreen& bookList;
+};
+
 class Program {
 public:
-    explicit Program(Platform platform);
+    Program(Platform platform, ProgramScreens screens);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 

@@ -9,6 +9,7 @@
 #include "platform/view/qtplatform.h"
 #include "platform/view/widgetscreen.h"
 #include "reference/view/referencewindows.h"
+#include "reference/view/widgetbooklistscreen.h"
 #include "sound/view/qtsoundoutput.h"
 
 #include <memory>
@@ -61,6 +62,7 @@ private:
     MainWindow m_main;
     QtEventLoop m_loop;
     WidgetScreen m_screen{m_main};
+    WidgetBookListScreen m_bookListScreen{m_screen};
     QtSoundOutput m_sound;
     ClockSeededRandom m_random;
     SystemCalendar m_calendar;

@@ -82,9 +82,6 @@ public:
     void showModal(ControlId window) override;
     void closeWindow(ControlId window) override;
     void placeWindow(ControlId window, int dx, int dy) override;
-    void setListEntries(ControlId list, const std::vector<std::string>& entries) override;
-    void selectListEntry(ControlId list, int entry) override;
-    void setUpDownPosition(ControlId upDown, int position) override;
 
     void setClientSize(int width, int height) override;
     void setMainWindowEnabled(bool enabled) override;
@@ -112,6 +109,10 @@ public:
     void buildLateParts();
     bool lateToBuild() const { return !m_lateParts.empty(); }
 
+    // Does `apply` to the control of that name now, or once a late part brings it:
+    // for a subsystem's own screen, which drives controls no other window has.
+    void whenThere(ControlId name, std::function<void(QWidget*)> apply);
+
 private:
     struct LatePart {
         QString name;
@@ -128,8 +129,7 @@ private:
     // The control of that name, late parts built until it is found.
     QWidget* find(ControlId name);
     CardControl* card(int book, CardKind kind);
-    // Does `apply` to the control or card now, or once a late part brings it.
-    void whenThere(ControlId name, std::function<void(QWidget*)> apply);
+    // Does `apply` to the card now, or once a late part brings it.
     void whenThere(int book, CardKind kind, std::function<void(CardControl&)> apply);
     void build(std::vector<LatePart>::iterator part);
     void doWaiting();

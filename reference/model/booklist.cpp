@@ -56,9 +56,9 @@ void BookList::fill(int book) {
     entries.reserve(kBookCount);
     for (int n = 1; n <= kBookCount; ++n)
         entries.push_back(listEntry(n));
-    screen.setListEntries(kBookList, entries);
+    m_listScreen.setListEntries(kBookList, entries);
     m_upDown = book;
-    screen.setUpDownPosition(kUpDown, m_upDown);
+    m_listScreen.setUpDownPosition(kUpDown, m_upDown);
     select(book);
     showLine(book);
 }
@@ -74,7 +74,7 @@ void BookList::entryChosen(int entry) {
     m_selected = entry;
     showLine(entry);
     m_upDown = entry;
-    m_platform.screen.setUpDownPosition(kUpDown, m_upDown);
+    m_listScreen.setUpDownPosition(kUpDown, m_upDown);
 }
 
 void BookList::upDownStepped(bool up) {
@@ -84,7 +84,7 @@ void BookList::upDownStepped(bool up) {
     if (next < 1 || next > kBookCount)
         return;
     m_upDown = next;
-    m_platform.screen.setUpDownPosition(kUpDown, m_upDown);
+    m_listScreen.setUpDownPosition(kUpDown, m_upDown);
     upDownClicked();
 }
 
@@ -140,7 +140,7 @@ void BookList::stopTicker() {
 void BookList::select(int entry) {
     m_selected = entry;
     if (m_open)
-        m_platform.screen.selectListEntry(kBookList, entry);
+        m_listScreen.selectListEntry(kBookList, entry);
 }
 
 void BookList::showLine(int book) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/model/platform.h"
+#include "reference/model/booklistscreen.h"
 
 #include <cstdint>
 #include <string>
@@ -12,7 +13,8 @@ namespace mavu {
 
 class BookList {
 public:
-    explicit BookList(Platform platform) : m_platform(platform) {}
+    BookList(Platform platform, BookListScreen& screen)
+        : m_platform(platform), m_listScreen(screen) {}
 
     // The help button's way in: fills and places the window, opened at this book,
     // and shows it modally; returns when it has closed.
@@ -51,6 +53,7 @@ private:
     void showLine(int book);
 
     Platform m_platform;
+    BookListScreen& m_listScreen;    // the list and the up-down
     bool m_open = false;             // ListOpen
     std::uint16_t m_tickerCount = 0; // TickerCount
     bool m_tickerStarted = false;    // the button has left its first caption
