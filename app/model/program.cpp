@@ -24,7 +24,7 @@ bool dealPicturesHiddenOn(int dayOfMonth) {
 Program::Program(Platform platform, ProgramScreens screens)
     : m_platform(platform), m_pause(platform.loop), m_sound(platform.sound, platform.screen),
       m_board(platform, screens.cards, m_pause, m_sound, [this] { showBackground(); }),
-      m_aids(platform, m_board), m_bookList(platform),
+      m_aids(platform, m_board), m_bookList(platform, screens.bookList),
       m_exercise(platform, m_pause, m_sound, [this] { showBackground(); }),
       m_reading(platform.screen) {
     m_board.setHintReset([this] { m_aids.resetHints(); });

@@ -8,6 +8,7 @@
 #include "platform/model/pacedpause.h"
 #include "platform/model/platform.h"
 #include "reference/model/booklist.h"
+#include "reference/model/booklistscreen.h"
 #include "reference/model/readingpages.h"
 #include "sound/model/soundeffects.h"
 
@@ -42,9 +43,11 @@ inline constexpr std::string_view kHelpButtonCaption = "Hilfe /\nLernen";
 inline constexpr int kClientWidth = 868;
 inline constexpr int kClientHeight = 700;
 
-// The screens that belong to one subsystem alone, beside the ground's own.
+// Each subsystem's own screen: what its windows show that no other window does,
+// beside the ground's screen in the platform.
 struct ProgramScreens {
     CardScreen& cards;
+    BookListScreen& bookList;
 };
 
 class Program {

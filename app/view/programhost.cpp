@@ -34,7 +34,7 @@ const QString kSecondWindows = QStringLiteral("TForm2 TForm3");
 
 ProgramHost::ProgramHost() {
     m_program = std::make_unique<Program>(Platform{m_loop, m_screen, m_sound, m_random, m_calendar},
-                                          ProgramScreens{m_cards});
+                                          ProgramScreens{m_cards, m_bookListScreen});
     m_main.bind(*m_program);
     // The pages' contents, each built before it is first shown: the page in view
     // before the first frame, the others after it.

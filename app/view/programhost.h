@@ -10,6 +10,7 @@
 #include "platform/view/qtplatform.h"
 #include "platform/view/widgetscreen.h"
 #include "reference/view/referencewindows.h"
+#include "reference/view/widgetbooklistscreen.h"
 #include "sound/view/qtsoundoutput.h"
 
 #include <memory>
@@ -63,6 +64,7 @@ private:
     QtEventLoop m_loop;
     WidgetScreen m_screen{m_main};
     CardWidgets m_cards{m_screen};
+    WidgetBookListScreen m_bookListScreen{m_screen};
     QtSoundOutput m_sound;
     ClockSeededRandom m_random;
     SystemCalendar m_calendar;

@@ -86,7 +86,6 @@ void ExerciseRun::startPressed() {
     m_totalTime = 0;
     m_wrongClicks = 0;
     m_completed = 0;
-    m_wrongInBlock = m_timeoutsInBlock = 0;
     nextTask();
     if (m_sound.exerciseSoundOn())
         m_sound.play(Sound::NewTask);
@@ -127,7 +126,6 @@ void ExerciseRun::offerChosen(int slot) {
     // A wrong click is booked against its own task at once, so that a timeout in
     // the pause after its sound cannot carry it over to the next task.
     ++m_errorCount;
-    ++m_wrongInBlock;
     showErrors();
     screen.say("falsch, Fehler: " + std::to_string(m_errorCount));
     if (m_wrongClicks > 1) {
@@ -153,7 +151,6 @@ void ExerciseRun::stopWatchTick() {
         m_platform.screen.setCaption(control::kStopWatch, formatTenths(m_stopWatch));
     if (const int limit = limitTenths(m_timeLimit); limit > 0 && m_stopWatch >= limit) {
         ++m_errorCount;
-        ++m_timeoutsInBlock;
         // Comes back one to three tasks later, counted from this task as a wrong
         // click's repetition is.
         m_generator.repeatAt(m_task.run, m_task.number + 1 + m_platform.random.r(3));

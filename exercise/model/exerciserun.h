@@ -68,9 +68,6 @@ public:
     int completedTasks() const { return m_completed; }
     int wrongClicks() const { return m_wrongClicks; }
     int blockLength() const { return m_blockLength; }
-    // Of this block, for the bookkeeping's checks.
-    int wrongClicksInBlock() const { return m_wrongInBlock; }
-    int timeoutsInBlock() const { return m_timeoutsInBlock; }
 
 private:
     void finishTask(const std::string& name);
@@ -101,8 +98,6 @@ private:
     int m_wrongClicks = 0;           // WrongClicks
     bool m_taskOpen = false;         // a task is shown and not yet completed
     int m_completed = 0;             // tasks completed in this block
-    int m_wrongInBlock = 0;
-    int m_timeoutsInBlock = 0;
     int m_block = 0; // blocks started so far: an old block's ending leaves a new one alone
     std::string m_averageShown = "0,0 sec";
     std::array<std::string, 8> m_offers{}; // the offers' captions, by slot

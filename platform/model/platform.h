@@ -148,14 +148,9 @@ public:
     // them usable, and handlers run inside the call while it waits.
     virtual void showModal(ControlId window) = 0;
     virtual void closeWindow(ControlId window) = 0;
-    // Puts a window's outer frame at an offset from the main window's outer frame.
+    // Puts a window's outer frame at an offset from the main window's outer frame;
+    // a window not shown yet shows there.
     virtual void placeWindow(ControlId window, int dx, int dy) = 0;
-    // A list: all its entries anew, and the selected entry (1-based, 0 for none),
-    // scrolled into view. Selecting from here runs no handler.
-    virtual void setListEntries(ControlId list, const std::vector<std::string>& entries) = 0;
-    virtual void selectListEntry(ControlId list, int entry) = 0;
-    // The position an up-down control shows.
-    virtual void setUpDownPosition(ControlId upDown, int position) = 0;
 
     // The main window's client area below its menu bar; controls keep their places.
     virtual void setClientSize(int width, int height) = 0;

@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
@@ -316,35 +315,12 @@ void WidgetScreen::closeWindow(ControlId name) {
 }
 
 void WidgetScreen::placeWindow(ControlId name, int dx, int dy) {
+    // A window not shown yet has no frame to go by, and is moved all the same: Qt
+    // keeps the place as its frame's, and the desktop puts the frame there as it
+    // maps the window. Moved only as it shows, the window would put its client
+    // area there the first time, off by the frame.
     if (QWidget* w = find(name))
         w->move(m_main.frameWidget().frameGeometry().topLeft() + QPoint(dx, dy));
-}
-
-void WidgetScreen::setListEntries(ControlId name, const std::vector<std::string>& entries) {
-    whenThere(name, [entries](QWidget* w) {
-        if (auto* list = qobject_cast<QListWidget*>(w)) {
-            const QSignalBlocker quiet(list);
-            list->clear();
-            for (const std::string& e : entries)
-                list->addItem(QString::fromStdString(e));
-        }
-    });
-}
-
-void WidgetScreen::selectListEntry(ControlId name, int entry) {
-    whenThere(name, [entry](QWidget* w) {
-        if (auto* list = qobject_cast<QListWidget*>(w)) {
-            const QSignalBlocker quiet(list);
-            list->setCurrentRow(entry - 1);
-            if (QListWidgetItem* item = list->item(entry - 1))
-                list->scrollToItem(item);
-        }
-    });
-}
-
-void WidgetScreen::setUpDownPosition(ControlId name, int position) {
-    // An up-down control keeps its position in a property of that name.
-    whenThere(name, [position](QWidget* upDown) { upDown->setProperty("position", position); });
 }
 
 void WidgetScreen::setClientSize(int width, int height) {

@@ -54,9 +54,6 @@ public:
     void showModal(ControlId window) override;
     void closeWindow(ControlId window) override;
     void placeWindow(ControlId window, int dx, int dy) override;
-    void setListEntries(ControlId list, const std::vector<std::string>& entries) override;
-    void selectListEntry(ControlId list, int entry) override;
-    void setUpDownPosition(ControlId upDown, int position) override;
 
     void setClientSize(int width, int height) override;
     void setMainWindowEnabled(bool enabled) override;
@@ -65,8 +62,9 @@ public:
     // Another window whose widgets the model names (the book list, the notes).
     void addWindow(QWidget* window);
 
-    // For the subsystems' own screens: does `apply` to the control now, or once a
-    // late part brings it, in the order asked with every other request.
+    // For the subsystems' own screens (the cards, the book list): does `apply` to the
+    // control now, or once a late part brings it, in the order asked with every
+    // other request.
     void whenThere(ControlId name, std::function<void(QWidget*)> apply);
     // The control of that name, late parts built until it is found: for what cannot
     // wait. Null, with a warning, where no part brings it.
@@ -76,10 +74,9 @@ public:
 
     // A part of the windows that is built when it is first needed rather than with
     // them: a page's contents, the second windows. What the first frame does not
-    // show comes after it. A part's build adds its windows and cards like the
-    // others. Each part is built once: at the latest by buildLateParts(), at once
+    // show comes after it. A part's build adds its windows like the others. Each part is built once: at the latest by buildLateParts(), at once
     // where something needs it earlier.
-    // Until then what the model asks of a control or card not found waits, and is
+    // Until then what the model asks of a control not found waits, and is
     // done, in the order asked, as soon as a part brings it; what cannot wait (a
     // held card, another window, the focus, an announcement) builds parts until one
     // brings its control.

@@ -31,25 +31,24 @@ std::string BookList::bookLine(int book) {
     return line;
 }
 
-BookList::BookList(Platform platform)
-    : m_platform(platform),
+BookList::BookList(Platform platform, BookListScreen& screen)
+    : m_platform(platform), m_listScreen(screen),
       m_ticker(platform.loop.makeTimer(reference::timer::kTicker, [this] { tickerTick(); })) {
     m_ticker->setInterval(timings::kListTickerMs);
 }
 
 void BookList::show(int currentBook) {
-    m_openedAt = currentBook >= 1 && currentBook <= kBookCount ? currentBook : 1;
     m_open = true;
+    fill(currentBook >= 1 && currentBook <= kBookCount ? currentBook : 1);
     m_platform.screen.showModal(kBookListWindow);
     // However the window went, the main window must take input again.
-    if (m_open || m_listFilled)
+    if (m_open)
         returnPressed();
 }
 
-void BookList::windowPainted() {
-    if (m_listFilled)
-        return;
-    m_listFilled = true;
+// Before the window shows: its first frame is the whole list in its place, with
+// nothing of the last opening left in it.
+void BookList::fill(int book) {
     Screen& screen = m_platform.screen;
     screen.placeWindow(kBookListWindow, kOffsetLeft, kOffsetTop);
     stopTicker();
@@ -61,16 +60,14 @@ void BookList::windowPainted() {
     entries.reserve(kBookCount);
     for (int n = 1; n <= kBookCount; ++n)
         entries.push_back(listEntry(n));
-    screen.setListEntries(kBookList, entries);
-    const int book = m_openedAt;
+    m_listScreen.setListEntries(kBookList, entries);
     m_upDown = book;
-    screen.setUpDownPosition(kUpDown, m_upDown);
+    m_listScreen.setUpDownPosition(kUpDown, m_upDown);
     select(book);
     showLine(book);
 }
 
 void BookList::returnPressed() {
-    m_listFilled = false;
     m_platform.screen.closeWindow(kBookListWindow);
     m_open = false;
 }
@@ -81,7 +78,7 @@ void BookList::entryChosen(int entry) {
     m_selected = entry;
     showLine(entry);
     m_upDown = entry;
-    m_platform.screen.setUpDownPosition(kUpDown, m_upDown);
+    m_listScreen.setUpDownPosition(kUpDown, m_upDown);
 }
 
 void BookList::upDownStepped(bool up) {
@@ -91,7 +88,7 @@ void BookList::upDownStepped(bool up) {
     if (next < 1 || next > kBookCount)
         return;
     m_upDown = next;
-    m_platform.screen.setUpDownPosition(kUpDown, m_upDown);
+    m_listScreen.setUpDownPosition(kUpDown, m_upDown);
     upDownClicked();
 }
 
@@ -147,7 +144,7 @@ void BookList::stopTicker() {
 void BookList::select(int entry) {
     m_selected = entry;
     if (m_open)
-        m_platform.screen.selectListEntry(kBookList, entry);
+        m_listScreen.selectListEntry(kBookList, entry);
 }
 
 void BookList::showLine(int book) {

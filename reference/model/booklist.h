@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/model/platform.h"
+#include "reference/model/booklistscreen.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,20 +14,17 @@ namespace mavu {
 
 class BookList {
 public:
-    explicit BookList(Platform platform);
+    BookList(Platform platform, BookListScreen& screen);
     // Its timer calls back into it: it stays where it was made.
     BookList(const BookList&) = delete;
     BookList& operator=(const BookList&) = delete;
 
-    // The help button's way in: shows the window modally, opened at this book;
-    // returns when it has closed.
+    // The help button's way in: fills and places the window, opened at this book,
+    // and shows it modally; returns when it has closed.
     void show(int currentBook);
     // ListOpen: the window is open, and the main window takes no input.
     bool isOpen() const { return m_open; }
 
-    // Every paint of the window; it fills and places the window at the first
-    // paint after an opening.
-    void windowPainted();
     // "zurück", and any other way the window is closed.
     void returnPressed();
     // An entry chosen in the list, by mouse or keys; 1-based.
@@ -45,13 +43,12 @@ public:
     static constexpr int kOffsetLeft = 425;
     static constexpr int kOffsetTop = 80;
 
-    bool listFilled() const { return m_listFilled; }
     bool tickerRunning() const { return m_ticker->isEnabled(); }
-    int tickerCount() const { return m_tickerCount; }
     int selected() const { return m_selected; }
     int upDown() const { return m_upDown; }
 
 private:
+    void fill(int book);
     void upDownChanging();
     void upDownClicked();
     void stopTicker();
@@ -59,10 +56,9 @@ private:
     void showLine(int book);
 
     Platform m_platform;
+    BookListScreen& m_listScreen; // the list and the up-down
     std::unique_ptr<Timer> m_ticker;
-    int m_openedAt = 1;              // the book the window opens at
     bool m_open = false;             // ListOpen
-    bool m_listFilled = false;       // ListFilled
     std::uint16_t m_tickerCount = 0; // TickerCount
     bool m_tickerStarted = false;    // the button has left its first caption
     int m_selected = 0;              // the selected list entry, 0 for none

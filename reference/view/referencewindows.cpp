@@ -233,13 +233,6 @@ void BookListWindow::reject() {
         done(QDialog::Accepted);
 }
 
-void BookListWindow::paintEvent(QPaintEvent* event) {
-    QDialog::paintEvent(event);
-    // The model fills and places the window at its first paint after an opening.
-    if (m_model)
-        m_model->windowPainted();
-}
-
 void BookListWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Before the window is mapped: the desktop keeps it above the main window.

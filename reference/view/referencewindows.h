@@ -54,7 +54,8 @@ public:
     // A window of its own that keeps above `owner`, the main window.
     explicit BookListWindow(QWidget* owner);
 
-    // Forwards the window's events to the book list; the list fills the window.
+    // Forwards the window's events to the book list, which fills the window before
+    // it shows it.
     void bind(mavu::BookList& model);
 
     // Any way out other than "zurück" (the Esc key, the window manager's close)
@@ -62,7 +63,6 @@ public:
     void reject() override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

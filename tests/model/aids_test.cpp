@@ -35,7 +35,6 @@ struct Aids : ::testing::Test {
     // The book list opened by the help button: `inside` runs while it is open.
     void help(std::function<void()> inside = {}) {
         t.screen.modalScripts["TForm2"] = [this, inside] {
-            list().windowPainted();
             if (inside)
                 inside();
             list().returnPressed();
@@ -219,9 +218,9 @@ TEST(BookListTexts, EntriesAndLines) {
 
 TEST_F(Aids, TheListOpensAtTheLastPickedUpBookBesideTheMainWindow) {
     help([&] {
-        EXPECT_EQ(t.screen.lists["ListBox1"].size(), 66u);
-        EXPECT_EQ(t.screen.selected["ListBox1"], 40);
-        EXPECT_EQ(t.screen.upDowns["UpDown1"], 40);
+        EXPECT_EQ(t.bookListScreen.lists["ListBox1"].size(), 66u);
+        EXPECT_EQ(t.bookListScreen.selected["ListBox1"], 40);
+        EXPECT_EQ(t.bookListScreen.upDowns["UpDown1"], 40);
         EXPECT_EQ(t.screen["Memo1"].caption, " Matthäus geschrieben von Matthäus");
         EXPECT_EQ(t.screen["TForm2"].position, std::make_pair(425, 80));
         EXPECT_TRUE(t.program.listOpen());
@@ -252,7 +251,7 @@ TEST_P(ListOpening, StaysWithinTheBoardInView) {
     t.program.pageChosen(o.page);
     EXPECT_EQ(game().currentBook(), o.opensAt);
     help([&] {
-        EXPECT_EQ(t.screen.selected["ListBox1"], o.opensAt);
+        EXPECT_EQ(t.bookListScreen.selected["ListBox1"], o.opensAt);
         EXPECT_EQ(t.screen["Memo1"].caption, o.line);
     });
 }
@@ -273,7 +272,7 @@ TEST_F(Aids, ListClicksAndTheUpDownMoveTogetherWithinTheList) {
         list().entryChosen(2);
         EXPECT_EQ(t.screen["Memo1"].caption, " Exodos geschrieben von Moses");
         list().upDownStepped(false);
-        EXPECT_EQ(t.screen.selected["ListBox1"], 3);
+        EXPECT_EQ(t.bookListScreen.selected["ListBox1"], 3);
         list().entryChosen(1);
         list().upDownStepped(true); // up at book 1 stays
         EXPECT_EQ(list().upDown(), 1);
@@ -290,41 +289,41 @@ TEST_F(Aids, TheTickerStepsABookEveryBeatAndStopsAtTheEnd) {
         list().tickerPressed();
         EXPECT_EQ(t.screen["TickerStart"].caption, "Stop");
         EXPECT_EQ(t.screen["Memo1"].caption, "");
-        EXPECT_EQ(t.screen.selected["ListBox1"], 1);
+        EXPECT_EQ(t.bookListScreen.selected["ListBox1"], 1);
         t.clock.runFor(timings::kListTickerMs);
         EXPECT_EQ(t.screen["Memo1"].caption, " Exodos geschrieben von Moses");
         t.clock.runFor(timings::kListTickerMs);
-        EXPECT_EQ(t.screen.selected["ListBox1"], 3);
+        EXPECT_EQ(t.bookListScreen.selected["ListBox1"], 3);
         list().entryChosen(30); // goes on from there
         t.clock.runFor(timings::kListTickerMs);
-        EXPECT_EQ(t.screen.selected["ListBox1"], 31);
+        EXPECT_EQ(t.bookListScreen.selected["ListBox1"], 31);
         t.clock.runFor(100 * timings::kListTickerMs);
         EXPECT_FALSE(list().tickerRunning()); // at the end of the list
-        EXPECT_EQ(t.screen.selected["ListBox1"], 66);
+        EXPECT_EQ(t.bookListScreen.selected["ListBox1"], 66);
         EXPECT_EQ(t.screen["TickerStart"].caption, "Sequenz");
         // An arrow stops a run; the up-down goes on from its own position.
         list().tickerPressed();
         t.clock.runFor(3 * timings::kListTickerMs);
         list().upDownStepped(false);
         EXPECT_FALSE(list().tickerRunning());
-        EXPECT_EQ(t.screen.selected["ListBox1"], 31);
+        EXPECT_EQ(t.bookListScreen.selected["ListBox1"], 31);
         // Another run from book 1 counts afresh and walks the whole list: book 66
         // shows at its 65th beat, and the run has stopped there by the next.
         list().tickerPressed();
         t.clock.runFor(65 * timings::kListTickerMs);
-        EXPECT_EQ(t.screen.selected["ListBox1"], 66);
+        EXPECT_EQ(t.bookListScreen.selected["ListBox1"], 66);
         EXPECT_EQ(t.screen["Memo1"].caption, " Offenbarung geschrieben von Johannes");
         t.clock.runFor(timings::kListTickerMs);
         EXPECT_FALSE(list().tickerRunning());
         EXPECT_EQ(t.screen["TickerStart"].caption, "Sequenz");
-        EXPECT_EQ(t.screen.selected["ListBox1"], 66);
+        EXPECT_EQ(t.bookListScreen.selected["ListBox1"], 66);
         EXPECT_EQ(t.screen["Memo1"].caption, " Offenbarung geschrieben von Johannes");
         list().tickerPressed(); // left running when the window closes
     });
     EXPECT_TRUE(list().tickerRunning());
     help([&] {
         EXPECT_FALSE(list().tickerRunning()); // the next opening stops it
-        EXPECT_EQ(t.screen.selected["ListBox1"], 40);
+        EXPECT_EQ(t.bookListScreen.selected["ListBox1"], 40);
     });
 }
 
@@ -333,15 +332,14 @@ TEST_F(Aids, ATickerLeftRunningGoesOnUnseenAndTheClosedWindowStaysAsItWas) {
         list().tickerPressed();
         t.clock.runFor(2 * timings::kListTickerMs);
     });
-    const int selected = t.screen.selected["ListBox1"];
+    const int selected = t.bookListScreen.selected["ListBox1"];
     const std::string line = t.screen["Memo1"].caption;
     EXPECT_EQ(selected, 3);
     t.clock.runFor(3 * timings::kListTickerMs);
     EXPECT_TRUE(list().tickerRunning());
-    EXPECT_EQ(list().tickerCount(), 5);
     EXPECT_EQ(list().selected(), 6);
     // Nothing in the closed window moves: no entry is selected, no line written.
-    EXPECT_EQ(t.screen.selected["ListBox1"], selected);
+    EXPECT_EQ(t.bookListScreen.selected["ListBox1"], selected);
     EXPECT_EQ(t.screen["Memo1"].caption, line);
     // The run comes to its end unseen, and the next opening shows it stopped.
     t.clock.runFor(70 * timings::kListTickerMs);
@@ -349,10 +347,42 @@ TEST_F(Aids, ATickerLeftRunningGoesOnUnseenAndTheClosedWindowStaysAsItWas) {
     EXPECT_EQ(t.screen["TickerStart"].caption, "Stop");
     help([&] {
         EXPECT_EQ(t.screen["TickerStart"].caption, "Sequenz");
-        EXPECT_EQ(t.screen.selected["ListBox1"], 40);
+        EXPECT_EQ(t.bookListScreen.selected["ListBox1"], 40);
         EXPECT_EQ(t.screen["Memo1"].caption, " Matthäus geschrieben von Matthäus");
     });
 }
+
+// A run ends after 66 beats, wherever the user took the selection meanwhile, and
+// counts its beats on while the window is closed.
+class TickerRun : public Aids, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TickerRun, EndsAfterSixtySixBeatsWhereverTheUserTookIt) {
+    const bool closedMidway = GetParam();
+    const auto lastBeats = [&] {
+        t.clock.runFor(55 * timings::kListTickerMs);
+        EXPECT_TRUE(list().tickerRunning());
+        EXPECT_EQ(list().selected(), 56);
+        t.clock.runFor(timings::kListTickerMs);
+        EXPECT_FALSE(list().tickerRunning());
+        EXPECT_EQ(list().selected(), 57);
+    };
+    help([&] {
+        list().tickerPressed();
+        t.clock.runFor(10 * timings::kListTickerMs);
+        list().entryChosen(1); // back to the top, ten beats into the run
+        if (closedMidway)
+            return;
+        lastBeats();
+        EXPECT_EQ(t.screen["TickerStart"].caption, "Sequenz");
+        EXPECT_EQ(t.bookListScreen.selected["ListBox1"], 57);
+        EXPECT_EQ(t.screen["Memo1"].caption, BookList::bookLine(57));
+    });
+    if (closedMidway)
+        lastBeats();
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, TickerRun, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "ClosedMidway" : "Open"; });
 
 } // namespace
 } // namespace mavu

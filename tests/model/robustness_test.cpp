@@ -12,6 +12,8 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace mavu {
 namespace {
@@ -174,7 +176,7 @@ private:
         if (which == 0)
             ex.startPressed();
         else if (which < 7)
-            ex.offerChosen(between(1, 7));
+            offer(between(1, 7));
         else if (which == 7)
             pick(2) == 0 ? ex.tenTasksChosen() : ex.twentyTasksChosen();
         else if (which == 8)
@@ -183,6 +185,16 @@ private:
             ex.setTimeLimit(kTimeLimits[static_cast<std::size_t>(between(0, 4))]);
         else
             ex.setStopWatchShown(pick(2) == 0);
+    }
+
+    // An offer says its verdict first, before any pause lets other input in: the
+    // line said next is its own, if it says one at all.
+    void offer(int slot) {
+        const std::size_t at = t.screen.said.size();
+        m_offerLines.insert(at);
+        t.program.exercise().offerChosen(slot);
+        if (t.screen.said.size() == at)
+            m_offerLines.erase(at);
     }
 
     void option() {
@@ -213,8 +225,8 @@ private:
     void check() {
         ASSERT_GE(game().currentBook(), 1);
         ASSERT_LE(game().currentBook(), 66);
-        // No game ends that was not dealt, nor any twice.
         listen();
+        // No game ends that was not dealt, nor any twice.
         ASSERT_LE(m_gamesEnded, m_gamesDealt) << log();
         const ExerciseRun& ex = t.program.exercise();
         const Task& task = t.program.exercise().task();
@@ -222,7 +234,8 @@ private:
             ASSERT_LE(task.number, ex.blockLength()) << log();
             ASSERT_LE(ex.completedTasks(), task.number) << log();
             ASSERT_GE(ex.completedTasks(), task.number - 1) << log();
-            ASSERT_EQ(ex.errorCount(), ex.wrongClicksInBlock() + ex.timeoutsInBlock()) << log();
+            // Each error of the block counted once, as the player heard it.
+            ASSERT_EQ(ex.errorCount(), m_errorsHeardInBlock) << log();
         }
         for (int k = 1; k <= 5; ++k) {
             ASSERT_GE(task.run[static_cast<std::size_t>(k)], 0);
@@ -264,19 +277,31 @@ private:
         }
     }
 
-    // What a screen reader has heard since the last look: the deals and the ends.
+    // What a screen reader has heard since the last look: the deals and the ends of
+    // games, and the wrong offers and timeouts since the block's first task. A
+    // board's wrong laying is said in the same words as a wrong offer; only an
+    // offer's own line counts.
     void listen() {
-        for (; m_heard < t.screen.said.size(); ++m_heard) {
-            const std::string& text = t.screen.said[m_heard];
-            m_gamesDealt += text.ends_with(" Karten ausgeteilt");
-            m_gamesEnded += text.starts_with("Spiel beendet");
+        const std::vector<std::string>& said = t.screen.said;
+        for (; m_heard < said.size(); ++m_heard) {
+            const std::string_view line = said[m_heard];
+            const bool offered = m_offerLines.erase(m_heard) == 1;
+            m_gamesDealt += line.ends_with(" Karten ausgeteilt");
+            m_gamesEnded += line.starts_with("Spiel beendet");
+            if (line.starts_with("Aufgabe 1: "))
+                m_errorsHeardInBlock = 0;
+            else if (line.starts_with("Zeit abgelaufen: ") ||
+                     (offered && line.starts_with("falsch, Fehler: ")))
+                ++m_errorsHeardInBlock;
         }
     }
 
     TestProgram t;
+    std::set<std::size_t> m_offerLines; // where an offer's line is said, till it is heard
     std::size_t m_heard = 0;
     int m_gamesDealt = 0;
     int m_gamesEnded = 0;
+    int m_errorsHeardInBlock = 0;
     std::deque<std::string> m_log;
     std::mt19937 m_rng;
     long m_left = 0;

@@ -1,9 +1,10 @@
-// A screen, a sound output, a random source and a calendar that record what the
-// model asks of them, for tests to read back.
+// A screen, the book list's own screen, a sound output, a random source and a
+// calendar that record what the model asks of them, for tests to read back.
 #pragma once
 
 #include "board/model/cardscreen.h"
 #include "platform/model/platform.h"
+#include "reference/model/booklistscreen.h"
 
 #include <deque>
 #include <functional>
@@ -111,15 +112,6 @@ public:
     void placeWindow(ControlId w, int dx, int dy) override {
         widget(w).position = std::make_pair(dx, dy);
     }
-    void setListEntries(ControlId w, const std::vector<std::string>& entries) override {
-        lists[std::string(w.objectName())] = entries;
-    }
-    void selectListEntry(ControlId w, int entry) override {
-        selected[std::string(w.objectName())] = entry;
-    }
-    void setUpDownPosition(ControlId w, int position) override {
-        upDowns[std::string(w.objectName())] = position;
-    }
 
     void setClientSize(int w, int h) override { clientSize = {w, h}; }
     void setMainWindowEnabled(bool e) override { mainWindowEnabled = e; }
@@ -140,9 +132,6 @@ public:
     std::optional<std::pair<int, CardKind>> held;
     std::map<std::string, std::function<void()>> modalScripts;
     std::map<std::string, int> modalOpenings;
-    std::map<std::string, std::vector<std::string>> lists;
-    std::map<std::string, int> selected;
-    std::map<std::string, int> upDowns;
     std::vector<int> cardsMoved; // books whose card was moved, in that order
     std::string focused;         // the control that was last given the focus
     std::pair<int, int> clientSize{0, 0};
@@ -163,6 +152,24 @@ private:
     std::map<std::string, WidgetState> m_widgets;
     std::map<std::pair<int, CardKind>, CardState> m_cards;
     std::vector<std::string> m_stacking;
+};
+
+// The book list's list and up-down, by their names: what was asked last of each.
+class RecordingBookListScreen : public BookListScreen {
+public:
+    void setListEntries(ControlId w, const std::vector<std::string>& entries) override {
+        lists[std::string(w.objectName())] = entries;
+    }
+    void selectListEntry(ControlId w, int entry) override {
+        selected[std::string(w.objectName())] = entry;
+    }
+    void setUpDownPosition(ControlId w, int position) override {
+        upDowns[std::string(w.objectName())] = position;
+    }
+
+    std::map<std::string, std::vector<std::string>> lists;
+    std::map<std::string, int> selected;
+    std::map<std::string, int> upDowns;
 };
 
 // Answers the question for the device count at once, as the program's output did

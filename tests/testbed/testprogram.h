@@ -1,5 +1,5 @@
-// A whole program on the test bed: the model with a virtual clock, a recording
-// screen and sound, a seeded random source and a fixed calendar.
+// A whole program on the test bed: the model with a virtual clock, recording
+// screens and sound, a seeded random source and a fixed calendar.
 #pragma once
 
 #include "app/model/program.h"
@@ -67,10 +67,12 @@ struct TestProgram {
 
     VirtualClock clock;
     RecordingScreen screen;
+    RecordingBookListScreen bookListScreen;
     RecordingSound sound;
     SeededRandom random;
     FixedCalendar calendar;
-    Program program{Platform{clock, screen, sound, random, calendar}, ProgramScreens{screen}};
+    Program program{Platform{clock, screen, sound, random, calendar},
+                    ProgramScreens{screen, bookListScreen}};
 };
 
 } // namespace mavu::test

@@ -1,6 +1,6 @@
 // The book list window on the real program, offscreen: opened by the help button,
-// filled by the model at its first paint, the user's choices forwarded, and left
-// by "zurück" or any other way out.
+// filled and placed by the model before it shows, the user's choices forwarded,
+// and left by "zurück" or any other way out.
 #include "app/model/program.h"
 #include "app/view/programhost.h"
 #include "platform/model/timings.h"
@@ -22,6 +22,34 @@ using mavu::ui::BookListWindow;
 using mavu::ui::ProgramHost;
 using mavu::ui::UpDown;
 
+namespace {
+
+// Runs `drawn` as the watched window is first drawn after each time it shows,
+// before any of it is painted: it reads what that first frame shows.
+class FirstPaintWatch : public QObject {
+public:
+    FirstPaintWatch(QWidget* window, std::function<void()> drawn) : m_drawn(std::move(drawn)) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            m_shown = true;
+        } else if (e->type() == QEvent::Paint && m_shown) {
+            m_shown = false;
+            m_drawn();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_drawn;
+    bool m_shown = false;
+};
+
+} // namespace
+
 class BookListTest : public mavu::test::ProgramTest {
     Q_OBJECT
 private slots:
@@ -29,7 +57,7 @@ private slots:
     void layout();
     void textsFitTheirControls();
     void opensAtTheCurrentBookAndReturns();
-    void placedAtTheMainWindowEachTime();
+    void readyInItsPlaceAsItShowsEachTime();
     void otherWaysOutActAsReturn_data();
     void otherWaysOutActAsReturn();
     void userChoicesReachTheModel_data();
@@ -59,8 +87,8 @@ private:
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, target->mapTo(window, at));
     }
     // Presses the help button. The window is modal and its run blocks the press, so
-    // `whileOpen` runs from inside that run, once the model has filled the window,
-    // and is to close it. Should it fail to, the window is closed anyway, so that a
+    // `whileOpen` runs from inside that run, once the window is on the screen, and
+    // is to close it. Should it fail to, the window is closed anyway, so that a
     // failing check cannot hang the test; the result says whether it had to be.
     bool openWith(const std::function<void()>& whileOpen);
     // Whether the main window takes the user's clicks: one on the bare client area
@@ -75,8 +103,7 @@ bool BookListTest::openWith(const std::function<void()>& whileOpen) {
     bool leftOpen = false;
     QTimer::singleShot(0, &guard, [&] {
         ran = true;
-        if (QTest::qWaitForWindowExposed(dialog) &&
-            QTest::qWaitFor([&] { return m_host->program().bookList().listFilled(); }))
+        if (QTest::qWaitForWindowExposed(dialog))
             whileOpen();
         leftOpen = dialog->isVisible();
         if (leftOpen)
@@ -186,18 +213,45 @@ void BookListTest::opensAtTheCurrentBookAndReturns() {
     QTRY_VERIFY(mainWindowTakesClicks());
 }
 
-void BookListTest::placedAtTheMainWindowEachTime() {
+void BookListTest::readyInItsPlaceAsItShowsEachTime() {
     BookListWindow* dialog = m_host->bookList();
     QWidget& main = m_host->mainWindow();
+    // What the window holds as it is first drawn after it shows: its first frame
+    // must show the list whole, in its place, with nothing of the last opening.
+    struct AsShown {
+        int entries;
+        int row;
+        QString line;
+        int upDown;
+        QPoint offset; // of its outer frame from the main window's
+    };
+    QList<AsShown> shown;
+    FirstPaintWatch watch(dialog, [&] {
+        shown.append({list()->count(), list()->currentRow(), line(),
+                      part<UpDown>("UpDown1")->position(),
+                      dialog->frameGeometry().topLeft() - main.frameGeometry().topLeft()});
+    });
     for (int opening = 0; opening < 2; ++opening) {
         QVERIFY(openWith([&] {
             QCOMPARE(dialog->frameGeometry().topLeft(),
                      main.frameGeometry().topLeft() + QPoint(425, 80));
-            // The user moves it aside before leaving it.
+            // The user takes another book and moves the window aside before leaving it.
+            click(part<UpDown>("UpDown1")->downArrow());
             dialog->move(dialog->pos() + QPoint(60, 30));
             click(part<QPushButton>("return"));
         }));
         main.move(main.pos() + QPoint(-40, 25));
+        // Where the main window ends up comes back through the event loop (partly
+        // off the screen, it is pushed back by a margin), before any click can.
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(shown.size(), 2);
+    for (const AsShown& s : shown) {
+        QCOMPARE(s.entries, 66);
+        QCOMPARE(s.row, 39);
+        QCOMPARE(s.line, bookLine(40));
+        QCOMPARE(s.upDown, 40);
+        QCOMPARE(s.offset, QPoint(425, 80));
     }
 }
 
@@ -216,15 +270,15 @@ void BookListTest::otherWaysOutActAsReturn() {
     BookListWindow* dialog = m_host->bookList();
     mavu::BookList& model = m_host->program().bookList();
     QVERIFY(openWith([&] {
-        QVERIFY(model.listFilled());
+        QVERIFY(model.isOpen());
+        QTest::keyClick(list(), Qt::Key_Down); // left on another book
         leave(dialog);
         // Left at once, not at some later time.
         QVERIFY(!dialog->isVisible());
-        QVERIFY(!m_host->program().listOpen());
+        QVERIFY(!model.isOpen());
     }));
-    QVERIFY(!model.listFilled());
     QTRY_VERIFY(mainWindowTakesClicks());
-    // The next opening fills the list anew.
+    // The next opening fills the list anew, at the book it opens at.
     QVERIFY(openWith([&] {
         QCOMPARE(list()->count(), 66);
         QCOMPARE(list()->currentRow(), 39);
@@ -350,10 +404,11 @@ void BookListTest::aClosedWindowSaysNothing() {
         if (w && w->window() == window)
             heard.append(QStringLiteral("%1 %2").arg(w->objectName()).arg(int(e->type()), 0, 16));
     });
-    const int before = m_host->program().bookList().tickerCount();
+    // The model's own selection walks on, so the ticker did beat meanwhile.
+    const int before = m_host->program().bookList().selected();
     QTest::qWait(2 * mavu::timings::kListTickerMs + 300);
     QAccessible::installUpdateHandler(nullptr);
-    QVERIFY(m_host->program().bookList().tickerCount() >= before + 2);
+    QVERIFY(m_host->program().bookList().selected() >= before + 2);
     QCOMPARE(list()->currentRow(), row);
     QCOMPARE(line(), text);
     QVERIFY2(heard.isEmpty(), qPrintable(heard.join(QLatin1Char(','))));

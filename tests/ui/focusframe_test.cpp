@@ -236,8 +236,9 @@ void FocusFrameTest::seenInTheBookList() {
     QString fault = QStringLiteral("the book list did not open");
     QObject guard;
     QTimer::singleShot(0, &guard, [&] {
-        if (QTest::qWaitForWindowActive(list) &&
-            QTest::qWaitFor([&] { return m_host->program().bookList().listFilled(); }))
+        // Active to the application, with the focus inside: the platform may call
+        // the window active a turn of the event loop before.
+        if (QTest::qWaitFor([&] { return list->isActiveWindow(); }))
             fault = ringAround(mavu::test::control(list, control));
         list->done(QDialog::Accepted);
     });

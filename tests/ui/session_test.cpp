@@ -131,7 +131,7 @@ void SessionTest::browseTheBookList() {
     mavu::BookList& list = m_host->program().bookList();
     bool browsed = false;
     QTimer::singleShot(0, this, [&] {
-        QVERIFY(QTest::qWaitFor([&] { return list.listFilled(); }));
+        QVERIFY(QTest::qWaitForWindowExposed(m_host->bookList()));
         list.upDownStepped(true);
         list.entryChosen(3);
         list.tickerPressed();
