@@ -37,7 +37,7 @@ namespace mavu::ui {
 namespace {
 
 // Colours of the layout.
-const QColor kCheckIdle = toQColor(colour::kCheckIdle);
+const QColor kCheckLampIdle = toQColor(board::control::kCheckLampIdle);
 
 // The "click" label's place in the layout: beyond the window's normal size, so that
 // it shows only in a larger window; there it stays above the status bar.
@@ -305,7 +305,7 @@ void MainWindow::buildBottomStrip() {
         ->setChecked(true);
     auto* lamp = add<Panel>(check, board::control::kCheckLamp, QRect(161, 17, 85, 58));
     lamp->setBevels(Bevel::None, Bevel::Lowered, 3);
-    lamp->setColour(kCheckIdle);
+    lamp->setColour(kCheckLampIdle);
     nameForScreenReaders(lamp, QStringLiteral("Prüfung"));
     nameForScreenReaders(numberDisplay(check, board::control::kErrorCount, QRect(254, 16, 43, 25),
                                        times(16, true), kReadableRed),

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/model/controlid.h"
+#include "platform/model/platform.h"
 
 #include <array>
 #include <vector>
@@ -16,6 +17,9 @@ inline constexpr ControlId kStopFirstNotice{"Panel24"};
 
 // The check indicator: its colour, its tick or cross, its verdict for a screen reader.
 inline constexpr ControlId kCheckLamp{"Panel_Check"};
+// Its colour before any verdict: at start-up, and as a Hebrew book game or any
+// writer game starts.
+inline constexpr Rgb kCheckLampIdle{193, 198, 111};
 inline constexpr ControlId kClock{"Panel_Uhr"};
 inline constexpr ControlId kClockMinutes{"Label_Minuten"};
 inline constexpr ControlId kClockSeconds{"Label_Sekunden"};

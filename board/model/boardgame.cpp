@@ -5,7 +5,6 @@
 #include "board/model/droprules.h"
 #include "board/model/rating.h"
 #include "catalogue/model/catalogue.h"
-#include "platform/model/colours.h"
 #include "platform/model/digits.h"
 #include "platform/model/timings.h"
 
@@ -21,7 +20,7 @@ namespace control = board::control;
 using board::SectionInfo;
 
 // Colours of the check indicator.
-using colour::kCheckIdle;
+using control::kCheckLampIdle;
 constexpr Rgb kCheckGreekBooks{255, 255, 0}; // a Greek book game starts
 constexpr Rgb kCheckStopped{128, 128, 128};
 constexpr Rgb kCheckPressed{208, 219, 104};
@@ -187,7 +186,7 @@ void BoardGame::startGame(const SectionInfo& s, bool books) {
     screen.setVisible(s.ratingPanel, false);
     board.laid = board.errors = board.helpCount = 0;
     board.seconds = board.minutes = 0;
-    setCheckColour(books && s.page == board::kGreek.page ? kCheckGreekBooks : kCheckIdle);
+    setCheckColour(books && s.page == board::kGreek.page ? kCheckGreekBooks : kCheckLampIdle);
     m_options.setEnabled(false);
     screen.setCaption(control::kLaidCount, "0");
     screen.setCaption(control::kErrorCount, "0");

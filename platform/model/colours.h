@@ -22,8 +22,5 @@ inline constexpr Rgb kQuietGrey{80, 80, 80};
 // Red text that reads on the face colour and on sky blue, at 4.5 : 1 and more;
 // pure red reaches 3.5 : 1 on the face and 2.4 : 1 on sky blue.
 inline constexpr Rgb kReadableRed{160, 0, 0};
-// The check indicator before any verdict: at start-up, and as a Hebrew book game
-// or any writer game starts.
-inline constexpr Rgb kCheckIdle{193, 198, 111};
 
 } // namespace mavu::colour
