@@ -94,6 +94,14 @@ BoardGame::BoardGame(Platform platform, CardScreen& cardScreen, PacedPause& paus
     m_gri.bonusPoints = kGreekStartBonus;
 }
 
+void BoardGame::pageShown(int page) {
+    m_page = page;
+    // Both boards may run, and the one started first then pins its page: a card of
+    // the other must not be laid on the board now in view.
+    if (m_held && board::sectionOfBook(m_held->book).page != page)
+        putBack();
+}
+
 void BoardGame::bindCards() {
     for (int n = 1; n <= kBookCount; ++n) {
         showCard(n, CardKind::Book, false);
@@ -406,9 +414,11 @@ void BoardGame::drop(int book, CardKind kind, board::Point at) {
     m_held.reset();
     m_cardScreen.letGoCard(book, kind);
     layCard(book, kind, at);
-    const SectionInfo& s = active();
+    // The card's own board, whatever page the pauses of its check have let the
+    // player turn to.
+    const SectionInfo& s = board::sectionOfBook(book);
     SectionState& board = state(s);
-    showCounters(board);
+    showCounters(state(active()));
     if (board.running && board.laid == s.size())
         finishGame(s);
 }
@@ -416,7 +426,7 @@ void BoardGame::drop(int book, CardKind kind, board::Point at) {
 void BoardGame::layCard(int n, CardKind kind, board::Point at) {
     m_currentBook = n;
     CardState& card = m_cards[static_cast<std::size_t>(n)];
-    const SectionInfo& s = active();
+    const SectionInfo& s = board::sectionOfBook(n);
     SectionState& board = state(s);
     const board::Landed landed = board::land(s, m_placeTaken,
                                              {.at = at,

@@ -38,8 +38,9 @@ public:
     BoardGame(const BoardGame&) = delete;
     BoardGame& operator=(const BoardGame&) = delete;
 
-    // The page the main tab strip shows from now on: a board's, or another.
-    void pageShown(int page) { m_page = page; }
+    // The page the main tab strip shows from now on: a board's, or another. A card in
+    // the hand of a board no longer shown goes back.
+    void pageShown(int page);
 
     // Start-up, in the main window's creation order.
     void bindCards();    // all 132 cards hidden, the place tooltips off

@@ -511,6 +511,36 @@ TEST_F(Board, NoCardMovesDuringADealEvenWhileTheOtherBoardRuns) {
     EXPECT_FALSE(game().placeTaken(1));
 }
 
+TEST_F(Board, ACardHeldAsThePageTurnsToTheOtherRunningBoardGoesBack) {
+    // Both boards run: the Greek game is started, the Hebrew one while the Greek
+    // deal was still under way, and the Greek page chosen during the Hebrew deal.
+    t.clock.after(0, [&] { game().startBooksPressed(); });
+    t.clock.after(100, [&] { onPage(kHebrewPage); });
+    t.clock.runFor(3000);
+    t.clock.after(0, [&] { game().startBooksPressed(); });
+    t.clock.after(100, [&] { onPage(kGreekPage); });
+    t.clock.runFor(3000);
+    ASSERT_TRUE(heb().running && gri().running);
+    ASSERT_EQ(t.program.activePage(), kGreekPage);
+    t.press(48);
+    ASSERT_TRUE(t.holds(48));
+    const CardState dealt = game().card(48);
+    // Any tab now shows the Hebrew board, which pins its page first.
+    onPage(kExercisePage);
+    ASSERT_EQ(t.program.activePage(), kHebrewPage);
+    EXPECT_FALSE(t.holds(48));
+    EXPECT_FALSE(game().heldCard());
+    EXPECT_EQ(t.screen.said.back(), "zurückgelegt");
+    // The hidden card's widget lets go where it is: nothing is laid on the Hebrew
+    // board's places, nor on the Greek one's.
+    t.run([&] { game().drop(48, CardKind::Book, {267, 87}); });
+    EXPECT_FALSE(game().placeTaken(9));
+    EXPECT_EQ(game().card(48).place, 0);
+    EXPECT_EQ(game().card(48).left, dealt.left);
+    EXPECT_EQ(heb().laid, 0);
+    EXPECT_EQ(gri().laid, 0);
+}
+
 // --- The immediate check -----------------------------------------------------------------
 
 TEST_F(Board, RightAndWrongLayingsCountErrorsAndPraiseAtOnceAfterAWrongOne) {
