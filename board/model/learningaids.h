@@ -40,16 +40,13 @@ public:
     void greekSurroundClicked() { toggle({kGreekDeal}); }
     void greekFrameClicked() { toggle({kGreekPlaces, kGreekDeal}); }
 
-    bool hintCounted(int place) const { return m_hintCounted[static_cast<std::size_t>(place)]; }
     int lastHintPlace() const { return m_lastHintPlace; }
     bool toolTipOn(int place) const { return m_toolTipOn[static_cast<std::size_t>(place)]; }
-    bool hintAllowed() const { return m_hintAllowed; }
-    bool pictureShown(int picture) const { return m_shown[static_cast<std::size_t>(picture)]; }
 
+private:
     // The pictures under each board's places and under its deal area.
     enum Picture { kHebrewPlaces, kHebrewDeal, kGreekPlaces, kGreekDeal, kPictureCount };
 
-private:
     void toggle(std::initializer_list<Picture> pictures);
     void recolourGreekBoard();
     void setToolTip(int place, bool on);
