@@ -20,7 +20,11 @@ run: deps
 	@cmake --build --preset release --target mavu
 	@build-release/bin/mavu
 
+# The optimised program is built too, as `make run` builds it: the optimiser warns
+# of things the debug build does not, and warnings are errors in both.
 test: build
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release --target mavu
 	@scripts/run-tests
 
 bench: deps

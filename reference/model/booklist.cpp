@@ -17,13 +17,18 @@ constexpr std::string_view kTickerStopped = "Sequenz";
 
 } // namespace
 
+// Both texts are appended piece by piece: where a string is put in front of a
+// temporary one, GCC 12 warns, optimising, of an overlapping copy that cannot
+// happen (-Wrestrict), and the release build treats warnings as errors.
 std::string BookList::listEntry(int book) {
-    return " " + lastTwoDigits(book) + "   " + std::string(bookName(book));
+    std::string entry = " ";
+    entry += lastTwoDigits(book);
+    entry += "   ";
+    entry += bookName(book);
+    return entry;
 }
 
 std::string BookList::bookLine(int book) {
-    // Appended piece by piece: where a string is put in front of a temporary one,
-    // GCC 12 warns, optimising, of an overlapping copy that cannot happen (-Wrestrict).
     std::string line = " ";
     line += bookName(book);
     line += book == 1 ? " erstellt von " : " geschrieben von ";
