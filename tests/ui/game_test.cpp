@@ -13,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <memory>
+
 using mavu::ui::CardWidget;
 using mavu::ui::ProgramHost;
 
@@ -258,7 +260,9 @@ void GameTest::aWholeGameByTouch() {
     const auto host = mavu::test::startedProgram();
     auto& main = host->mainWindow();
     QWindow* window = main.windowHandle();
-    QPointingDevice* screen = QTest::createTouchDevice();
+    // The test's own touch screen, gone with the test.
+    const std::unique_ptr<QPointingDevice> touchScreen(QTest::createTouchDevice());
+    QPointingDevice* screen = touchScreen.get();
     const auto& game = host->program().board();
     auto tap = [&](QPoint at) {
         QTest::touchEvent(window, screen).press(0, at, window);
