@@ -141,6 +141,45 @@ INSTANTIATE_TEST_SUITE_P(Seams, SharedControl,
                                                                             : "OnGreek");
                          });
 
+// "mit Bewertung" brings "Zeit stoppen" with it, on the board in view: a rated game
+// is a timed one. Unticked, the rating leaves the clock as it was.
+class RatingOption : public ::testing::TestWithParam<int> {};
+
+TEST_P(RatingOption, TickedItTicksZeitStoppenOnTheBoardInView) {
+    const int page = GetParam();
+    const int other = page == kHebrewPage ? kGreekPage : kHebrewPage;
+    TestProgram t;
+    t.start();
+    BoardGame& game = t.program.board();
+    t.program.pageChosen(page);
+    t.screen.setChecked(board::control::kRating, false);
+    game.setRating(false);
+    ASSERT_FALSE(t.program.section(page).stopTime);
+    EXPECT_FALSE(t.screen[board::control::kStopTime].checked);
+
+    t.screen.setChecked(board::control::kRating, true);
+    game.setRating(true);
+    EXPECT_TRUE(t.program.section(page).rating);
+    EXPECT_TRUE(t.program.section(page).stopTime);
+    EXPECT_TRUE(t.screen[board::control::kStopTime].checked);
+    EXPECT_TRUE(t.screen[board::control::kClock].visible);
+    EXPECT_FALSE(t.program.section(other).stopTime);
+
+    // Unticking "Zeit stoppen" again keeps the rating; unticking the rating then
+    // keeps the clock off.
+    t.screen.setChecked(board::control::kStopTime, false);
+    game.setStopTime(false);
+    t.screen.setChecked(board::control::kRating, false);
+    game.setRating(false);
+    EXPECT_FALSE(t.program.section(page).stopTime);
+    EXPECT_FALSE(t.screen[board::control::kClock].visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seams, RatingOption, ::testing::Values(kHebrewPage, kGreekPage),
+                         [](const auto& info) {
+                             return std::string(info.param == kHebrewPage ? "OnHebrew" : "OnGreek");
+                         });
+
 // --- What the program paces, to the millisecond --------------------------------------------
 
 struct PaceCase {
