@@ -472,7 +472,7 @@ void BoardGame::layCard(int n, CardKind kind, board::Point at) {
 
 void BoardGame::judge(const SectionInfo& s, int n) {
     CardState& card = m_cards[static_cast<std::size_t>(n)];
-    if (board::liesRight(n, card.place, m_writerMode ? CardKind::Writer : CardKind::Book)) {
+    if (board::liesRight(n, card.place, gameCards())) {
         card.correct = true;
         setCheckColour(kCheckRight);
         m_platform.screen.say(kVerdictRight);
@@ -561,8 +561,7 @@ void BoardGame::checkAtEnd(const SectionInfo& s) {
     stopBlink();
     SectionState& board = state(s);
     board.running = false;
-    const int errors =
-        board::errorsAtEnd(s, m_cards, m_writerMode ? CardKind::Writer : CardKind::Book);
+    const int errors = board::errorsAtEnd(s, m_cards, gameCards());
     board.errors = errors;
     setCheckColour(errors == 0 ? kCheckRight : kCheckWrong);
     restoreStartButtons();
@@ -580,7 +579,7 @@ void BoardGame::rateGame(const SectionInfo& s) {
                         .laid = board.laid,
                         .stopTime = board.stopTime,
                         .mixing = m_options.shown().mixing,
-                        .cards = m_writerMode ? CardKind::Writer : CardKind::Book});
+                        .cards = gameCards()});
     screen.setCaption(control::kErrorCount, std::to_string(board.errors));
     if (board.rating) {
         screen.setCaption(s.ratingPanel, score.text);
@@ -698,8 +697,7 @@ std::string BoardGame::placeText(int place, bool inGame) const {
             for (int n = s.first; n <= s.last; ++n) {
                 if (m_cards[static_cast<std::size_t>(n)].place != place)
                     continue;
-                text += (text.empty() ? "" : ", ") +
-                        spokenCardName(n, m_writerMode ? CardKind::Writer : CardKind::Book);
+                text += (text.empty() ? "" : ", ") + spokenCardName(n, gameCards());
                 break;
             }
         }

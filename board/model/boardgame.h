@@ -113,6 +113,8 @@ private:
     // The board whose page is shown (see sectionOfPage for the other pages).
     const board::SectionInfo& active() const { return board::sectionOfPage(m_page); }
     bool boardInView() const { return m_page <= board::kGreek.page; }
+    // The cards the last game started was played with: its book or its writer cards.
+    CardKind gameCards() const { return m_writerMode ? CardKind::Writer : CardKind::Book; }
     void startPressed(bool books);
     void startGame(const board::SectionInfo& s, bool books);
     void stopGame(const board::SectionInfo& s, bool books);
